@@ -1,0 +1,143 @@
+#include "cli.h"
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+#include "game_unit.h"
+#include "io_unit.h"
+
+namespace vakkoor {
+
+namespace {
+
+const char* const usageText =
+    "gebruik:\n"
+    "  vakkoor-cli solve [--max N] PUZZEL     toont de eerste N oplossingen (standaard 1)\n"
+    "  vakkoor-cli convert IN UIT             schrijft de puzzel IN naar UIT\n"
+    "  vakkoor-cli --help                     deze tekst\n"
+    "\n"
+    "PUZZEL is een bestand: een naam op .sdk is een puzzelbestand van 162 bytes, elke\n"
+    "andere naam een tekstbestand waarvan de eerste niet-lege regel de puzzel is in 81\n"
+    "tekens (1-9 een cijfer, 0 of . een leeg veld); - leest die regel van standaardinvoer.\n"
+    "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens.\n"
+    "\n"
+    "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
+
+struct UsageError {
+    std::string reason;
+};
+
+// The board, the solver and the file state as at program start.
+void resetState() {
+    clearBoard();
+    solutionCount = 0;
+    fileGrid = {};
+    fileName.clear();
+}
+
+void loadPuzzleArgument(const std::string& path, std::istream& in) {
+    const PuzzleImage image = path == "-" ? readPuzzleStream(in, "standaardinvoer")
+                                          : readPuzzle(path);
+    loadImage(image);
+    makeOptions();
+}
+
+unsigned long parseCount(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+        throw UsageError{"--max verwacht een geheel getal groter dan 0"};
+    }
+    const unsigned long count = std::stoul(text);
+    if (count == 0) {
+        throw UsageError{"--max verwacht een geheel getal groter dan 0"};
+    }
+    return count;
+}
+
+// Presses "oplossen" until maxSolutions solutions were shown or there is none left.
+void printSolutions(unsigned long maxSolutions, std::ostream& out) {
+    for (unsigned long shown = 0; shown < maxSolutions;) {
+        if (solveState == ssFresh) {
+            solutionCount = 0;
+        }
+        solveState = solve(solveState);
+        if (solveState != ssFound) {
+            out << "geen oplossing\n";
+            return;
+        }
+        ++solutionCount;
+        ++shown;
+        out << boardToLine('0') << '\n';
+    }
+}
+
+int solveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+    unsigned long maxSolutions = 1;
+    std::vector<std::string> puzzles;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--max") {
+            if (i + 1 >= args.size()) {
+                throw UsageError{"--max verwacht een getal"};
+            }
+            maxSolutions = parseCount(args[++i]);
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            throw UsageError{"onbekende optie " + args[i]};
+        } else {
+            puzzles.push_back(args[i]);
+        }
+    }
+    if (puzzles.size() != 1) {
+        throw UsageError{"solve verwacht precies een puzzel"};
+    }
+    loadPuzzleArgument(puzzles.front(), in);
+    printSolutions(maxSolutions, out);
+    return exitOk;
+}
+
+int convertCommand(const std::vector<std::string>& args, std::istream& in) {
+    if (args.size() != 3) {
+        throw UsageError{"convert verwacht IN en UIT"};
+    }
+    loadPuzzleArgument(args[1], in);
+    writePuzzle(args[2]);
+    return exitOk;
+}
+
+int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+    if (args.empty()) {
+        throw UsageError{"geen opdracht"};
+    }
+    const std::string& command = args.front();
+    if (command == "solve") {
+        return solveCommand(args, in, out);
+    }
+    if (command == "convert") {
+        return convertCommand(args, in);
+    }
+    throw UsageError{"onbekende opdracht " + command};
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << usageText;
+        return exitOk;
+    }
+    resetState();
+    try {
+        return dispatch(args, in, out);
+    } catch (const UsageError& e) {
+        err << "vakkoor-cli: " << e.reason << "\n\n" << usageText;
+        return exitUsage;
+    } catch (const ReadError& e) {
+        err << "leesfout: " << e.what() << '\n';
+        return exitReadError;
+    } catch (const WriteError& e) {
+        err << "schrijffout: " << e.what() << '\n';
+        return exitWriteError;
+    }
+}
+
+}  // namespace vakkoor

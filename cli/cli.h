@@ -1,0 +1,23 @@
+// The console tool: the solver and the puzzle files for scripts, without a screen.
+#ifndef VAKKOOR_CLI_CLI_H
+#define VAKKOOR_CLI_CLI_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vakkoor {
+
+// Exit statuses of the console tool.
+constexpr int exitOk = 0;
+constexpr int exitUsage = 1;
+constexpr int exitReadError = 2;
+constexpr int exitWriteError = 3;
+
+// Runs the console tool on args (without the program name); in is standard input.
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace vakkoor
+
+#endif

@@ -1,0 +1,45 @@
+// What the analysis needs of a screen: the window draws on the board, tests record.
+#ifndef VAKKOOR_GAME_ANALYSIS_SCREEN_H
+#define VAKKOOR_GAME_ANALYSIS_SCREEN_H
+
+#include <cstdint>
+#include <string>
+
+namespace vakkoor {
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+constexpr Rgb rgbStepFrame = 0x00D000;  // green frame around an option a step rests on
+constexpr Rgb rgbRed = 0xFF0000;        // the probe's frame around a cell left without options
+
+class AnalysisScreen {
+public:
+    virtual ~AnalysisScreen() = default;
+
+    // Board drawing; cells are numbered 1..81, digits 1..9.
+    virtual void paintCell(std::uint8_t nr) = 0;
+    virtual void paintBoard() = 0;
+    virtual void crossOption(std::uint8_t nr, std::uint8_t d) = 0;
+    virtual void frameOption(std::uint8_t nr, std::uint8_t d, Rgb colour) = 0;
+    virtual void frameCell(std::uint8_t nr, Rgb colour) = 0;
+    virtual void redDigit(std::uint8_t nr, std::uint8_t d) = 0;
+    virtual void selectCell(std::uint8_t nr) = 0;  // 0 selects no cell
+
+    // The message line; every message replaces the whole text.
+    virtual void setMessage(const std::string& text) = 0;
+
+    // The check box that shows the options; ticking it runs its click handler.
+    virtual bool optionsTicked() const = 0;
+    virtual void tickOptions() = 0;
+
+    // One dispatch cycle of the window's pending events. With waitForEvent the cycle first
+    // blocks until an event arrives, so that a waiting step costs no processor time.
+    virtual void processEvents(bool waitForEvent) = 0;
+};
+
+// The screen that the analysis draws on; set by the window, the console tool or a test.
+extern AnalysisScreen* analysisScreen;
+
+}  // namespace vakkoor
+
+#endif

@@ -1,0 +1,9 @@
+// The puzzle model, the solver and the step-by-step analysis; no user interface in here.
+#ifndef VAKKOOR_GAME_GAME_UNIT_H
+#define VAKKOOR_GAME_GAME_UNIT_H
+
+#include "board.h"
+#include "options.h"
+#include "solver.h"
+
+#endif

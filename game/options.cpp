@@ -1,0 +1,85 @@
+#include "options.h"
+
+namespace vakkoor {
+
+void eliminate(std::uint8_t nr, Mask mask) {
+    const CellXY c = cellXY(nr);
+    const Mask keep = mask ^ allOptions;
+    for (std::uint8_t i = 1; i <= 9; ++i) {
+        board[i][c.y].options &= keep;
+        board[c.x][i].options &= keep;
+    }
+    const std::uint8_t g = groupOf(nr);
+    for (std::uint8_t k = 1; k <= 9; ++k) {
+        board[groupCellX(g, k)][groupCellY(g, k)].options &= keep;
+    }
+}
+
+std::uint8_t optionCount(Mask mask) {
+    std::uint8_t count = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (mask & digitMask(d)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void makeOptions() {
+    Mask colMask[10], rowMask[10], groupMask[10];
+    for (int i = 1; i <= 9; ++i) {
+        colMask[i] = rowMask[i] = groupMask[i] = allOptions;
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        const std::uint8_t d = board[c.x][c.y].digit;
+        if (d != 0) {
+            const Mask keep = digitMask(d) ^ allOptions;
+            colMask[c.x] &= keep;
+            rowMask[c.y] &= keep;
+            groupMask[groupOf(nr)] &= keep;
+        }
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        TCell& cell = board[c.x][c.y];
+        cell.options = cell.digit == 0 ? colMask[c.x] & rowMask[c.y] & groupMask[groupOf(nr)]
+                                       : digitMask(cell.digit);
+    }
+}
+
+bool digitFree(std::uint8_t nr, std::uint8_t d) {
+    const CellXY c = cellXY(nr);
+    for (std::uint8_t i = 1; i <= 9; ++i) {
+        if (board[c.x][i].digit == d) {
+            return false;
+        }
+    }
+    for (std::uint8_t i = 1; i <= 9; ++i) {
+        if (board[i][c.y].digit == d) {
+            return false;
+        }
+    }
+    const std::uint8_t g = groupOf(nr);
+    for (std::uint8_t k = 1; k <= 9; ++k) {
+        if (board[groupCellX(g, k)][groupCellY(g, k)].digit == d) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool optionsSolved() {
+    for (std::uint8_t y = 1; y <= 9; ++y) {
+        Mask seen = 0;
+        for (std::uint8_t x = 1; x <= 9; ++x) {
+            if (board[x][y].options & seen) {
+                return false;
+            }
+            seen |= board[x][y].options;
+        }
+    }
+    return true;
+}
+
+}  // namespace vakkoor

@@ -1,0 +1,28 @@
+// The options of the cells: which digits are still possible where.
+#ifndef VAKKOOR_GAME_OPTIONS_H
+#define VAKKOOR_GAME_OPTIONS_H
+
+#include <cstdint>
+
+#include "board.h"
+
+namespace vakkoor {
+
+constexpr Mask allOptions = 0x3FE;
+
+constexpr Mask digitMask(std::uint8_t d) { return static_cast<Mask>(1u << d); }
+
+// Removes the digits of mask from the row, column and group of nr, nr itself included.
+void eliminate(std::uint8_t nr, Mask mask);
+// The number of digits 1..9 in mask; other bits do not count.
+std::uint8_t optionCount(Mask mask);
+// Recomputes every cell's options from the digits on the board, forgetting hand edits.
+void makeOptions();
+// True when d stands nowhere in the column, row or group of nr (nr itself included).
+bool digitFree(std::uint8_t nr, std::uint8_t d);
+// True when in every row no digit is possible in two cells.
+bool optionsSolved();
+
+}  // namespace vakkoor
+
+#endif

@@ -1,0 +1,73 @@
+#include "board.h"
+#include "options.h"
+#include "solver.h"
+
+namespace vakkoor {
+
+std::uint8_t solveState = ssFresh;
+std::uint16_t solutionCount = 0;
+
+namespace {
+
+enum class Step { Check, Try, Advance, BackUp };
+
+bool isFree(int n) { return cellAtNr(static_cast<std::uint8_t>(n)).kind == ckFree; }
+
+}  // namespace
+
+std::uint8_t solveLiteral(std::uint8_t state) {
+    if (state != ssFresh && state != ssFound) {
+        return ssNone;
+    }
+    int n = 82;
+    int d = 1;
+    Step step = Step::BackUp;
+    if (state == ssFresh) {
+        n = 1;
+        step = Step::Check;
+    }
+    for (;;) {
+        switch (step) {
+            case Step::Check:
+                step = isFree(n) ? Step::Try : Step::Advance;
+                break;
+            case Step::Try:
+                if (digitFree(static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d))) {
+                    cellAtNr(static_cast<std::uint8_t>(n)).digit = static_cast<std::uint8_t>(d);
+                    step = Step::Advance;
+                } else if (d < 9) {
+                    ++d;
+                } else {
+                    step = Step::BackUp;
+                }
+                break;
+            case Step::Advance:
+                if (n == 81) {
+                    return ssFound;
+                }
+                ++n;
+                d = 1;
+                step = Step::Check;
+                break;
+            case Step::BackUp:
+                if (n == 1) {
+                    return ssNone;
+                }
+                --n;
+                if (isFree(n)) {
+                    TCell& cell = cellAtNr(static_cast<std::uint8_t>(n));
+                    d = cell.digit;
+                    cell.digit = 0;
+                    if (d < 9) {
+                        ++d;
+                        step = Step::Try;
+                    }
+                }
+                break;
+        }
+    }
+}
+
+std::uint8_t solve(std::uint8_t state) { return solveLiteral(state); }
+
+}  // namespace vakkoor

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Vakkoor needs to build, test and run; only the missing ones.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build
+    qt6-base-dev libgl-dev
+    libgtest-dev libbenchmark-dev
+    fonts-liberation fontconfig
+    xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

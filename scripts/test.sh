@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# test.sh: installs what is missing, then builds and runs every test twice: in a normal build and
+# in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+status=0
+for variant in normal sanitize; do
+    dir="$root/build-test-$variant"
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [ "$variant" = sanitize ] && options+=(-DVAKKOOR_SANITIZE=ON -DVAKKOOR_BENCHMARKS=OFF)
+    echo "== $variant build"
+    bash "$root/scripts/build.sh" "$dir" "${options[@]}"
+    echo "== $variant tests"
+    if ! ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"; then
+        status=1
+    fi
+done
+exit $status

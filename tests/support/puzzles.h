@@ -1,0 +1,28 @@
+// Test fixtures: the shared puzzle collections and boards built from puzzle lines.
+#ifndef VAKKOOR_TESTS_PUZZLES_H
+#define VAKKOOR_TESTS_PUZZLES_H
+
+#include <string>
+#include <vector>
+
+namespace vakkoor::testing {
+
+// The lines of one collection of the shared puzzle folder, e.g. "norvig_easy50.txt".
+std::vector<std::string> readCollection(const std::string& fileName);
+
+// Resets the model's state and puts an 81-character line on the board as givens, with
+// freshly computed options.
+void loadLine(const std::string& line);
+
+// The 81 digits of the board in cell order, "0" for an empty cell.
+std::string boardDigits();
+
+// True when the digits fill the board with every unit holding 1..9 once.
+bool isValidSolution(const std::string& digits);
+
+// True when every digit of the puzzle line stands in the same cell of digits.
+bool keepsGivens(const std::string& puzzle, const std::string& digits);
+
+}  // namespace vakkoor::testing
+
+#endif
