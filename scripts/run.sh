@@ -5,4 +5,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DVAKKOOR_TESTS=OFF \
     -DVAKKOOR_BENCHMARKS=OFF
-exec "$root/build/vakkoor" "$@"
+exec "$root/build/bin/vakkoor" "$@"
