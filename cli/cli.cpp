@@ -37,14 +37,15 @@ void resetState() {
 }
 
 void loadPuzzleArgument(const std::string& path, std::istream& in) {
-    const PuzzleImage image = path == "-" ? readPuzzleStream(in, "standaardinvoer")
-                                          : readPuzzle(path);
+    const PuzzleImage image =
+        path == "-" ? readPuzzleStream(in, "standaardinvoer") : readPuzzle(path);
     loadImage(image);
     makeOptions();
 }
 
 unsigned long parseCount(const std::string& text) {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         throw UsageError{"--max verwacht een geheel getal groter dan 0"};
     }
     const unsigned long count = std::stoul(text);

@@ -17,9 +17,13 @@ std::string describeCell(std::size_t pair) {
     return "kolom " + std::to_string(pair / 9 + 1) + " rij " + std::to_string(pair % 9 + 1);
 }
 
-TCell& cellOfPair(std::size_t pair) { return board[pair / 9 + 1][pair % 9 + 1]; }
+TCell& cellOfPair(std::size_t pair) {
+    return board[pair / 9 + 1][pair % 9 + 1];
+}
 
-std::size_t pairOfCellNr(std::size_t nr) { return ((nr - 1) % 9) * 9 + (nr - 1) / 9; }
+std::size_t pairOfCellNr(std::size_t nr) {
+    return ((nr - 1) % 9) * 9 + (nr - 1) / 9;
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ void gridToBoard() {
     }
 }
 
-std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string baseName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 PuzzleImage readPuzzleFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

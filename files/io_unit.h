@@ -20,7 +20,7 @@ extern std::string fileName;  // the last puzzle file read or written, without i
 
 // A puzzle that could not be read; what() names the file and the reason.
 class ReadError : public std::runtime_error {
-public:
+  public:
     ReadError(const std::string& file, const std::string& reason);
 };
 
@@ -49,7 +49,7 @@ bool hasSdkExtension(const std::string& path);
 
 // A puzzle that could not be written; what() names the file and the reason.
 class WriteError : public std::runtime_error {
-public:
+  public:
     WriteError(const std::string& file, const std::string& reason);
 };
 // Writes the board to path in the form its name asks for: the puzzle file for ".sdk", else

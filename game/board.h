@@ -42,7 +42,8 @@ constexpr std::uint8_t cellNr(std::uint8_t x, std::uint8_t y) {
     return (x == 0 || y == 0) ? 0 : static_cast<std::uint8_t>((y - 1) * 9 + x);
 }
 constexpr CellXY cellXY(std::uint8_t nr) {
-    return {static_cast<std::uint8_t>((nr - 1) % 9 + 1), static_cast<std::uint8_t>((nr - 1) / 9 + 1)};
+    return {static_cast<std::uint8_t>((nr - 1) % 9 + 1),
+            static_cast<std::uint8_t>((nr - 1) / 9 + 1)};
 }
 constexpr std::uint8_t groupOf(std::uint8_t nr) {
     return static_cast<std::uint8_t>(((nr - 1) / 3) % 3 + 3 * ((nr - 1) / 27) + 1);

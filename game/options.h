@@ -10,7 +10,9 @@ namespace vakkoor {
 
 constexpr Mask allOptions = 0x3FE;
 
-constexpr Mask digitMask(std::uint8_t d) { return static_cast<Mask>(1u << d); }
+constexpr Mask digitMask(std::uint8_t d) {
+    return static_cast<Mask>(1u << d);
+}
 
 // Removes the digits of mask from the row, column and group of nr, nr itself included.
 void eliminate(std::uint8_t nr, Mask mask);

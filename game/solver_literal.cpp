@@ -11,7 +11,9 @@ namespace {
 
 enum class Step { Check, Try, Advance, BackUp };
 
-bool isFree(int n) { return cellAtNr(static_cast<std::uint8_t>(n)).kind == ckFree; }
+bool isFree(int n) {
+    return cellAtNr(static_cast<std::uint8_t>(n)).kind == ckFree;
+}
 
 }  // namespace
 
@@ -68,6 +70,8 @@ std::uint8_t solveLiteral(std::uint8_t state) {
     }
 }
 
-std::uint8_t solve(std::uint8_t state) { return solveLiteral(state); }
+std::uint8_t solve(std::uint8_t state) {
+    return solveLiteral(state);
+}
 
 }  // namespace vakkoor

@@ -30,7 +30,9 @@ void loadLine(const std::string& line) {
     makeOptions();
 }
 
-std::string boardDigits() { return boardToLine('0'); }
+std::string boardDigits() {
+    return boardToLine('0');
+}
 
 bool isValidSolution(const std::string& digits) {
     if (digits.size() != 81) {
