@@ -33,6 +33,8 @@ void waitStep();
 bool analyseBusy();
 
 // Unit buffers and the display of a subset step.
+// The cell number of member k (1..9) of unit u (1..27), in the order of the unit buffers.
+std::uint8_t memberCell(std::uint8_t u, std::uint8_t k);
 void loadUnit(std::uint8_t u);
 void storeUnit(std::uint8_t u);
 void paintUnit(std::uint8_t u);
@@ -70,7 +72,7 @@ void analyse();
 // step, and cancel a fresh start that startAnalysis asked for.
 void stopAnalysis();
 
-// Clears every variable of the analysis, as at program start.
+// Clears every variable of the analysis, as at program start; the screen stays as it is.
 void resetAnalysisState();
 
 }  // namespace vakkoor

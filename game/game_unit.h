@@ -2,6 +2,7 @@
 #ifndef VAKKOOR_GAME_GAME_UNIT_H
 #define VAKKOOR_GAME_GAME_UNIT_H
 
+#include "analysis.h"
 #include "board.h"
 #include "options.h"
 #include "solver.h"

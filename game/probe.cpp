@@ -1,0 +1,170 @@
+#include "analysis.h"
+#include "options.h"
+
+namespace vakkoor {
+
+Mask probeGrid[10][10];
+
+void copyToProbe() {
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            probeGrid[x][y] = board[x][y].options;
+        }
+    }
+}
+
+bool reduceUnit(std::uint8_t k) {
+    Mask removed = 0;
+    firstCombination(k);
+    do {
+        Mask in = 0;
+        Mask out = 0;
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            if (combiMask & digitMask(p)) {
+                in |= unitBuf[p];
+            } else {
+                out |= unitBuf[p];
+            }
+        }
+        if (optionCount(in) == k) {
+            for (std::uint8_t p = 1; p <= 9; ++p) {
+                if (!(combiMask & digitMask(p))) {
+                    removed |= unitBuf[p] & in;
+                    unitBuf[p] &= allOptions ^ in;
+                }
+            }
+        }
+        if (optionCount(out) == 9 - k) {
+            for (std::uint8_t p = 1; p <= 9; ++p) {
+                if (combiMask & digitMask(p)) {
+                    removed |= unitBuf[p] & out;
+                    unitBuf[p] &= allOptions ^ out;
+                }
+            }
+        }
+    } while (nextCombination(k));
+    return removed != 0;
+}
+
+namespace {
+
+Mask& probeAt(std::uint8_t nr) {
+    const CellXY c = cellXY(nr);
+    return probeGrid[c.x][c.y];
+}
+
+// Reduces the nine units from firstUnit on, storing back each that changed; ends after the
+// unit in which a cell is (or was already) left without options.
+bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
+    bool changed = false;
+    for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
+        for (std::uint8_t i = 1; i <= 9; ++i) {
+            unitBuf[i] = probeAt(memberCell(u, i));
+        }
+        if (reduceUnit(k)) {
+            changed = true;
+            for (std::uint8_t i = 1; i <= 9; ++i) {
+                const std::uint8_t nr = memberCell(u, i);
+                if (unitBuf[i] == 0) {
+                    emptyCell = nr;
+                }
+                probeAt(nr) = unitBuf[i];
+            }
+        }
+        if (emptyCell != 0) {
+            break;
+        }
+    }
+    return changed || emptyCell != 0;
+}
+
+}  // namespace
+
+bool probeRows(std::uint8_t& emptyCell, std::uint8_t k) {
+    return probeSweep(emptyCell, k, 1);
+}
+
+bool probeCols(std::uint8_t& emptyCell, std::uint8_t k) {
+    return probeSweep(emptyCell, k, 10);
+}
+
+bool probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
+    return probeSweep(emptyCell, k, 19);
+}
+
+void trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
+    const Mask keep = allOptions ^ mask;
+    const std::uint8_t g = groupOf(cellNr(x, y));
+    for (std::uint8_t i = 1; i <= 9; ++i) {
+        probeGrid[x][i] &= keep;
+        probeGrid[i][y] &= keep;
+        probeAt(groupCell(g, i)) &= keep;
+    }
+}
+
+namespace {
+
+// Places d in (x, y) on a fresh copy of the board's options and reduces with subsets of size
+// k until nothing changes; true when some cell is left without options.
+bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
+                std::uint8_t& emptyCell) {
+    copyToProbe();
+    trialPlace(x, y, digitMask(d));
+    probeGrid[x][y] = digitMask(d);
+    bool changed = true;
+    while (changed && emptyCell == 0) {
+        changed = probeRows(emptyCell, k) || probeCols(emptyCell, k) || probeGroups(emptyCell, k);
+    }
+    return emptyCell != 0;
+}
+
+// Crosses out what the failed trial removed outside the probed cell, draws the trial digit and
+// frames the cell left without options.
+void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell) {
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        if (nr == probed) {
+            continue;
+        }
+        const Mask removed = cellAtNr(nr).options ^ probeAt(nr);
+        for (std::uint8_t digit = 1; digit <= 9; ++digit) {
+            if (removed & digitMask(digit)) {
+                analysisScreen->crossOption(nr, digit);
+            }
+        }
+    }
+    analysisScreen->redDigit(probed, d);
+    analysisScreen->frameCell(emptyCell, rgbRed);
+}
+
+}  // namespace
+
+bool probeStep() {
+    std::uint8_t emptyCell = 0;
+    for (std::uint8_t k = 1; k <= 4; ++k) {
+        for (std::uint8_t n = 1; n <= 81; ++n) {
+            const CellXY c = cellXY(n);
+            const Mask options = board[c.x][c.y].options;
+            if (optionCount(options) <= 1) {
+                continue;
+            }
+            for (std::uint8_t d = 1; d <= 9; ++d) {
+                if (!(options & digitMask(d)) || !trialFails(c.x, c.y, d, k, emptyCell)) {
+                    continue;
+                }
+                showFailedTrial(n, d, emptyCell);
+                analysisScreen->setMessage("kolom " + std::to_string(c.x) + " rij " +
+                                           std::to_string(c.y) + " optie " + std::to_string(d) +
+                                           " --> nul optie veld" + stepTrailer);
+                waitStep();
+                analysisScreen->setMessage(stepTrailer);
+                board[c.x][c.y].options &= allOptions ^ digitMask(d);
+                analysisScreen->paintBoard();
+                waitStep();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace vakkoor

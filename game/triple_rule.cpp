@@ -1,0 +1,142 @@
+#include "analysis.h"
+#include "options.h"
+
+namespace vakkoor {
+
+void markGreen(std::uint8_t x, std::uint8_t y, Mask mask) {
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (mask & digitMask(d)) {
+            analysisScreen->frameOption(cellNr(x, y), d, rgbStepFrame);
+        }
+    }
+}
+
+void markCrossed(std::uint8_t x, std::uint8_t y, Mask mask) {
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (mask & digitMask(d)) {
+            analysisScreen->crossOption(cellNr(x, y), d);
+        }
+    }
+}
+
+namespace {
+
+// Where a line crosses a group: the line's nine cells in order, which of them form the
+// triple, and the six other cells of the group in order.
+struct TripleCells {
+    CellXY line[9];
+    bool inTriple[9];
+    CellXY groupRest[6];
+};
+
+TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
+    TripleCells cells{};
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        cells.line[x - 1] = {x, r};
+        cells.inTriple[x - 1] = (x - 1) / 3 + 1 == t;
+    }
+    const std::uint8_t bandTop = static_cast<std::uint8_t>(3 * ((r - 1) / 3) + 1);
+    int i = 0;
+    for (std::uint8_t y = bandTop; y < bandTop + 3; ++y) {
+        if (y == r) {
+            continue;
+        }
+        for (std::uint8_t x = static_cast<std::uint8_t>(3 * t - 2); x <= 3 * t; ++x) {
+            cells.groupRest[i++] = {x, y};
+        }
+    }
+    return cells;
+}
+
+TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
+    TripleCells cells{};
+    for (std::uint8_t y = 1; y <= 9; ++y) {
+        cells.line[y - 1] = {c, y};
+        cells.inTriple[y - 1] = (y - 1) / 3 + 1 == t;
+    }
+    const std::uint8_t stackLeft = static_cast<std::uint8_t>(3 * ((c - 1) / 3) + 1);
+    int i = 0;
+    for (std::uint8_t x = stackLeft; x < stackLeft + 3; ++x) {
+        if (x == c) {
+            continue;
+        }
+        for (std::uint8_t y = static_cast<std::uint8_t>(3 * t - 2); y <= 3 * t; ++y) {
+            cells.groupRest[i++] = {x, y};
+        }
+    }
+    return cells;
+}
+
+TCell& cellAt(const CellXY& c) {
+    return board[c.x][c.y];
+}
+
+// Shows, applies and reports one triple step; false, with nothing shown, when both rests
+// allow the same digits.
+bool tripleStep(const TripleCells& cells, const std::string& name) {
+    Mask lineRest = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (!cells.inTriple[i]) {
+            lineRest |= cellAt(cells.line[i]).options;
+        }
+    }
+    Mask groupRest = 0;
+    for (const CellXY& c : cells.groupRest) {
+        groupRest |= cellAt(c).options;
+    }
+    if (lineRest == groupRest) {
+        return false;
+    }
+    const Mask keep = lineRest & groupRest;
+    const Mask mark = allOptions ^ keep;
+
+    for (int i = 0; i < 9; ++i) {
+        const CellXY c = cells.line[i];
+        const Mask m = cellAt(c).options & mark;
+        if (m == 0) {
+            continue;
+        }
+        if (!cells.inTriple[i]) {
+            markCrossed(c.x, c.y, m);
+        } else if (cellAt(c).kind == ckFree) {
+            markGreen(c.x, c.y, m);
+        }
+    }
+    for (const CellXY& c : cells.groupRest) {
+        const Mask m = cellAt(c).options & mark;
+        if (m != 0) {
+            markCrossed(c.x, c.y, m);
+        }
+    }
+    analysisScreen->setMessage(name + stepTrailer);
+    waitStep();
+
+    for (int i = 0; i < 9; ++i) {
+        if (!cells.inTriple[i]) {
+            cellAt(cells.line[i]).options &= keep;
+        }
+    }
+    for (const CellXY& c : cells.groupRest) {
+        cellAt(c).options &= keep;
+    }
+    analysisScreen->paintBoard();
+    analysisScreen->setMessage(stepTrailer);
+    waitStep();
+    return true;
+}
+
+std::string tripleName(const char* line, std::uint8_t n, std::uint8_t t) {
+    return std::string(line) + "[" + std::to_string(n) + "] drietal[" + std::to_string(t) + "]";
+}
+
+}  // namespace
+
+bool rowTriple(std::uint8_t t, std::uint8_t r) {
+    return tripleStep(rowTripleCells(t, r), tripleName("rij", r, t));
+}
+
+bool colTriple(std::uint8_t c, std::uint8_t t) {
+    return tripleStep(colTripleCells(c, t), tripleName("kolom", c, t));
+}
+
+}  // namespace vakkoor
