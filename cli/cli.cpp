@@ -4,6 +4,8 @@
 #include <istream>
 #include <ostream>
 
+#include "analyse_command.h"
+#include "command_args.h"
 #include "game_unit.h"
 #include "io_unit.h"
 
@@ -15,6 +17,8 @@ const char* const usageText =
     "gebruik:\n"
     "  vakkoor-cli solve [--max N] PUZZEL     toont de eerste N oplossingen (standaard 1)\n"
     "  vakkoor-cli convert IN UIT             schrijft de puzzel IN naar UIT\n"
+    "  vakkoor-cli analyse [--options] PUZZEL toont de analyse stap voor stap, met --options\n"
+    "                                         daarna de opties van elk veld\n"
     "  vakkoor-cli --help                     deze tekst\n"
     "\n"
     "PUZZEL is een bestand: een naam op .sdk is een puzzelbestand van 162 bytes, elke\n"
@@ -24,23 +28,13 @@ const char* const usageText =
     "\n"
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
-struct UsageError {
-    std::string reason;
-};
-
 // The board, the solver and the file state as at program start.
 void resetState() {
     clearBoard();
     solutionCount = 0;
     fileGrid = {};
     fileName.clear();
-}
-
-void loadPuzzleArgument(const std::string& path, std::istream& in) {
-    const PuzzleImage image =
-        path == "-" ? readPuzzleStream(in, "standaardinvoer") : readPuzzle(path);
-    loadImage(image);
-    makeOptions();
+    resetAnalysisState();
 }
 
 unsigned long parseCount(const std::string& text) {
@@ -114,6 +108,9 @@ int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     }
     if (command == "convert") {
         return convertCommand(args, in);
+    }
+    if (command == "analyse") {
+        return analyseCommand(args, in, out);
     }
     throw UsageError{"onbekende opdracht " + command};
 }
