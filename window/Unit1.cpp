@@ -1,0 +1,203 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "analysis.h"
+#include "board_screen.h"
+#include "game_unit.h"
+#include "io_unit.h"
+
+namespace vakkoor {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QPushButton* makeButton(QWidget* form, const QRect& bounds, const QString& caption,
+                        const QColor& colour) {
+    auto* button = new QPushButton(caption, form);
+    button->setGeometry(bounds);
+    button->setFont(arialFont(16, true));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* form, const QRect& bounds, const QString& caption, int fontHeight) {
+    auto* label = new QLabel(caption, form);
+    label->setGeometry(bounds);
+    label->setFont(arialFont(fontHeight));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+// The virtual-key code of a key the board answers to, 0 for any other.
+std::uint16_t keyCode(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Backspace:
+            return vkBack;
+        case Qt::Key_Escape:
+            return vkEscape;
+        case Qt::Key_Space:
+            return vkSpace;
+        case Qt::Key_Left:
+            return vkLeft;
+        case Qt::Key_Up:
+            return vkUp;
+        case Qt::Key_Right:
+            return vkRight;
+        case Qt::Key_Down:
+            return vkDown;
+        case Qt::Key_Delete:
+            return vkDelete;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      desktop(desktop_) {
+    Form1 = this;
+    analysisScreen = &windowScreen();
+    setFixedSize(755, 724);
+    setWindowTitle(QStringLiteral("Vakkoor"));
+    setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
+    setFocusPolicy(Qt::StrongFocus);
+
+    PaintBox1 = new TPaintBox(this, QRect(32, 72, 585, 585), true);
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        PaintBox1MouseDown(b, x, y);
+    };
+    PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+    PaintBox1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+
+    clearBtn = makeButton(this, QRect(632, 632, 97, 25), QStringLiteral("wissen"), clRed);
+    msglabel = makeLabel(this, QRect(32, 680, 697, 25), QString(), 16);
+    orgBtn = makeButton(this, QRect(632, 552, 97, 25), QStringLiteral("originineel"), clMaroon);
+    solveBtn = makeButton(this, QRect(632, 184, 105, 25), QStringLiteral("oplossen"), clFuchsia);
+    userBtn = makeButton(this, QRect(632, 592, 97, 25), QStringLiteral("org. speler"), clBlack);
+
+    morvel = new TPaintBox(this, QRect(624, 8, 79, 19), false);
+    morvel->setCursor(Qt::PointingHandCursor);
+    morvel->OnPaint = [](QPainter& painter) {
+        painter.drawImage(0, 0, QImage(QStringLiteral(":/vakkoor/logo.png")));
+    };
+    morvel->OnMouseUp = [this](Qt::MouseButton, int, int) { morvelClick(); };
+
+    recalcbutton = makeButton(this, QRect(632, 384, 97, 25), QStringLiteral("reset"), clGreen);
+    Label3 = makeLabel(this, QRect(632, 336, 39, 17), QStringLiteral("opties"), 15);
+    Label5 = makeLabel(this, QRect(624, 36, 108, 15), QStringLiteral("Vakkoor V2.0"), 12);
+
+    selectbox = new TPaintBox(this, QRect(632, 72, 105, 90), false);
+    selectbox->setCursor(Qt::PointingHandCursor);
+    selectbox->OnPaint = [this](QPainter& painter) { selectboxPaint(painter); };
+    selectbox->OnMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        selectboxMouseDown(b, x, y);
+    };
+
+    optionbox = new QCheckBox(QStringLiteral("tonen"), this);
+    optionbox->setGeometry(632, 360, 81, 17);
+    optionbox->setFont(arialFont(15));
+    optionbox->setFocusPolicy(Qt::NoFocus);
+    connect(optionbox, &QCheckBox::toggled, this, [this] { optionboxClick(); });
+
+    const QColor windowText = palette().color(QPalette::WindowText);
+    openBtn = makeButton(this, QRect(32, 8, 81, 25), QStringLiteral("openen"), windowText);
+    saveBtn = makeButton(this, QRect(128, 8, 81, 25), QStringLiteral("opslaan"), windowText);
+    helpBtn = makeButton(this, QRect(224, 8, 81, 25), QStringLiteral("help"), clGreen);
+    OpenDialog1 = {QStringLiteral("spel openen"), QStringLiteral("SUDOKU file (*sdk)"), QString(),
+                   false, QString()};
+    SaveDialog1 = {QStringLiteral("spel opslaan"), QStringLiteral("SUDOKU file (*sdk)"),
+                   QStringLiteral("sdk"), true, QString()};
+
+    connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
+    connect(orgBtn, &QPushButton::clicked, this, [this] { orgBtnClick(); });
+    connect(solveBtn, &QPushButton::clicked, this, [this] { solveBtnClick(); });
+    connect(userBtn, &QPushButton::clicked, this, [this] { userBtnClick(); });
+    connect(recalcbutton, &QPushButton::clicked, this, [this] { recalcbuttonClick(); });
+    connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
+    connect(saveBtn, &QPushButton::clicked, this, [this] { saveBtnClick(); });
+    connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
+
+    FormCreate(args);
+    PaintBox1Paint();
+}
+
+TForm1::~TForm1() {
+    if (analysisScreen == &windowScreen()) {
+        analysisScreen = nullptr;
+    }
+    Form1 = nullptr;
+}
+
+void TForm1::FormCreate(const std::vector<std::string>& args) {
+    setFocus();
+    clearBoard();
+    mode = modeNew;
+    selectCell(1);
+    setMessage(QStringLiteral("welkom bij de Vakkoor : "));
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    try {
+        if (openParamFile(static_cast<int>(argv.size()), argv.data())) {
+            makeOptions();
+        }
+        showFileCaption();
+    } catch (const ReadError& error) {
+        desktop.showError(this, QStringLiteral("Vakkoor"),
+                          QStringLiteral("De puzzel kon niet gelezen worden.\n") +
+                              QFile::decodeName(error.what()));
+    }
+}
+
+void TForm1::FormClose() {
+    stopAnalysis();
+}
+
+void TForm1::showFileCaption() {
+    setWindowTitle(QStringLiteral("Vakkoor : ") + QFile::decodeName(fileName.c_str()));
+}
+
+void TForm1::setMessage(const QString& text) {
+    msglabel->setText(text);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    FormPaint(painter);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(keyCode(event->key()));
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() < 128) {
+        FormKeyPress(text.at(0).toLatin1());
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+// The board keeps the keyboard: Tab never hands it to a control.
+bool TForm1::focusNextPrevChild(bool) {
+    return false;
+}
+
+}  // namespace vakkoor

@@ -1,0 +1,140 @@
+// The main window: the form with its controls and handlers, the board painting, the modes, the
+// mouse and keyboard, the command buttons and the file commands.
+#ifndef VAKKOOR_WINDOW_UNIT1_H
+#define VAKKOOR_WINDOW_UNIT1_H
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+#include "drawing.h"
+#include "paint_box.h"
+
+namespace vakkoor {
+
+constexpr std::uint8_t modeNew = 1;
+constexpr std::uint8_t modePlay = 2;
+constexpr std::uint8_t modeAnalyse = 3;
+extern std::uint8_t mode;
+
+// Key codes of the keys the board answers to.
+constexpr std::uint16_t vkBack = 8;
+constexpr std::uint16_t vkEscape = 27;
+constexpr std::uint16_t vkSpace = 32;
+constexpr std::uint16_t vkLeft = 37;
+constexpr std::uint16_t vkUp = 38;
+constexpr std::uint16_t vkRight = 39;
+constexpr std::uint16_t vkDown = 40;
+constexpr std::uint16_t vkDelete = 46;
+
+// Results of the file commands.
+constexpr std::uint8_t frCancelled = 0;
+constexpr std::uint8_t frDone = 1;
+constexpr std::uint8_t frFailed = 2;
+
+class TForm1 : public QWidget {
+  public:
+    // args are the command line, the program's own name first.
+    TForm1(Desktop& desktop, const std::vector<std::string>& args);
+    ~TForm1() override;
+
+    TPaintBox* PaintBox1;
+    QPushButton* clearBtn;
+    QLabel* msglabel;
+    QCheckBox* optionbox;
+    QPushButton* orgBtn;
+    QPushButton* solveBtn;
+    QPushButton* userBtn;
+    TPaintBox* morvel;
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
+    QPushButton* openBtn;
+    QPushButton* saveBtn;
+    QPushButton* helpBtn;
+    QPushButton* recalcbutton;
+    QLabel* Label3;
+    QLabel* Label5;
+    TPaintBox* selectbox;
+
+    Desktop& desktop;
+
+    void FormPaint(QPainter& painter);
+    void PaintBox1Paint();
+    void clearBtnClick();
+    void PaintBox1MouseDown(Qt::MouseButton button, int X, int Y);
+    void PaintBox1MouseMove(int X, int Y);
+    void PaintBox1MouseUp(Qt::MouseButton button, int X, int Y);
+    void FormKeyDown(std::uint16_t key);
+    void FormKeyPress(char key);
+    void FormCreate(const std::vector<std::string>& args);
+    void optionboxClick();
+    void solveBtnClick();
+    void orgBtnClick();
+    void userBtnClick();
+    void openBtnClick();
+    void saveBtnClick();
+    void helpBtnClick();
+    void FormClose();
+    void morvelClick();
+    void recalcbuttonClick();
+    void selectboxPaint(QPainter& painter);
+    void selectboxMouseDown(Qt::MouseButton button, int X, int Y);
+
+    // The window caption: "Vakkoor : " and the current file name.
+    void showFileCaption();
+    void setMessage(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+};
+
+extern TForm1* Form1;
+
+// Board painting, on PaintBox1's canvas.
+extern const std::uint8_t optionDX[10];  // entries 1..9
+extern const std::uint8_t optionDY[10];
+QRect cellRect(std::uint8_t nr);  // right and bottom exclusive
+void fillCell(std::uint8_t nr, const QColor& c);
+void drawCellContent(std::uint8_t nr);
+void paintCell(std::uint8_t nr);
+void paintBoard();
+void paintGrid();
+void frameCell(std::uint8_t nr, const QColor& c);
+void selectCell(std::uint8_t nr);
+void frameOption(std::uint8_t nr, std::uint8_t d, const QColor& c);
+void crossOption(std::uint8_t nr, std::uint8_t d);
+void redDigit(std::uint8_t nr, std::uint8_t d);
+
+// Modes.
+void setMode(std::uint8_t m);
+void drawModeMarker(QPainter& painter, int y);
+
+// Pointer and keyboard.
+std::uint8_t cellAt(std::int16_t X, std::int16_t Y);
+void trackMouse(std::int16_t X, std::int16_t Y);
+void nextCell();
+void eraseDigit();
+void enterDigit(std::uint8_t nr, std::uint8_t d);
+void addOption(std::uint8_t nr, std::uint8_t d);
+void removeOption(std::uint8_t nr, std::uint8_t d);
+
+// Files.
+std::uint8_t saveGame();
+std::uint8_t openGame();
+
+// The addresses that "help" and the logo open.
+QUrl helpAddress();
+QUrl homeAddress();
+
+}  // namespace vakkoor
+
+#endif

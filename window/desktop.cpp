@@ -1,0 +1,38 @@
+#include "desktop.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vakkoor {
+
+bool QtDesktop::execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) {
+    QFileDialog chooser(parent, dialog.title);
+    chooser.setNameFilter(dialog.filter);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    if (dialog.forSaving) {
+        chooser.setAcceptMode(QFileDialog::AcceptSave);
+        chooser.setOption(QFileDialog::DontConfirmOverwrite);
+        chooser.setDefaultSuffix(dialog.defaultSuffix);
+    }
+    if (dialog.fileName.isEmpty()) {
+        chooser.setDirectory(startFolder);
+    } else {
+        chooser.selectFile(dialog.fileName);
+    }
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+        return false;
+    }
+    dialog.fileName = chooser.selectedFiles().constFirst();
+    return true;
+}
+
+void QtDesktop::showError(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text);
+}
+
+void QtDesktop::openUrl(const QUrl& address) {
+    QDesktopServices::openUrl(address);
+}
+
+}  // namespace vakkoor

@@ -1,0 +1,43 @@
+// What the window asks of the desktop: file dialogs, message boxes and the browser. Tests answer
+// in the desktop's place, so that no modal window ever opens under them.
+#ifndef VAKKOOR_WINDOW_DESKTOP_H
+#define VAKKOOR_WINDOW_DESKTOP_H
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace vakkoor {
+
+// A file dialog's settings, and the full name chosen in it the last time.
+struct TFileDialog {
+    QString title;
+    QString filter;         // one entry, "description (pattern)"
+    QString defaultSuffix;  // appended to a typed name without one; empty: none
+    bool forSaving = false;
+    QString fileName;  // the last chosen full name; empty before the first choice
+};
+
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+
+    // Shows the dialog; on a choice stores the full name in dialog.fileName and answers true.
+    // The first time it starts in startFolder, afterwards on the last chosen name.
+    virtual bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) = 0;
+    virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void openUrl(const QUrl& address) = 0;
+};
+
+// The real desktop: Qt's dialogs and message box, and the default browser.
+class QtDesktop : public Desktop {
+  public:
+    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
+    void showError(QWidget* parent, const QString& title, const QString& text) override;
+    void openUrl(const QUrl& address) override;
+};
+
+}  // namespace vakkoor
+
+#endif

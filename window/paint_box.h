@@ -1,0 +1,32 @@
+// A plain drawing area that hands its paint and mouse events to the form's handlers.
+#ifndef VAKKOOR_WINDOW_PAINT_BOX_H
+#define VAKKOOR_WINDOW_PAINT_BOX_H
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace vakkoor {
+
+class TPaintBox : public QWidget {
+  public:
+    // With a canvas, the box shows the canvas and everything drawn on the box goes to it at
+    // once; without one, OnPaint draws the box on every paint event.
+    TPaintBox(QWidget* parent, const QRect& bounds, bool withCanvas);
+
+    QImage canvas;
+    std::function<void(QPainter&)> OnPaint;
+    std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
+    std::function<void(int, int)> OnMouseMove;
+    std::function<void(Qt::MouseButton, int, int)> OnMouseUp;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace vakkoor
+
+#endif
