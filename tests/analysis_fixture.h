@@ -13,6 +13,23 @@
 
 namespace vakkoor::testing {
 
+inline void setOptions(std::uint8_t x, std::uint8_t y, const std::string& digits) {
+    board[x][y].options = maskOf(digits);
+}
+
+inline std::string optionsAt(std::uint8_t x, std::uint8_t y) {
+    return optionDigits(board[x][y].options);
+}
+
+// The options of all 81 cells, to compare whole boards.
+inline std::string allOptionsText() {
+    std::string text;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        text += optionDigits(cellAtNr(nr).options) + "|";
+    }
+    return text;
+}
+
 class AnalysisTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -22,21 +39,6 @@ class AnalysisTest : public ::testing::Test {
         analysisScreen = &screen;
     }
     void TearDown() override { analysisScreen = nullptr; }
-
-    static void setOptions(std::uint8_t x, std::uint8_t y, const std::string& digits) {
-        board[x][y].options = maskOf(digits);
-    }
-    static std::string optionsAt(std::uint8_t x, std::uint8_t y) {
-        return optionDigits(board[x][y].options);
-    }
-    // The options of all 81 cells, to compare whole boards.
-    static std::string allOptionsText() {
-        std::string text;
-        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-            text += optionDigits(cellAtNr(nr).options) + "|";
-        }
-        return text;
-    }
 
     RecordingScreen screen;
 };

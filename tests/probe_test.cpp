@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis_fixture.h"
+
+namespace vakkoor::testing {
+namespace {
+
+using A = UserAction;
+const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
+
+void setUnitBuf(const std::vector<std::string>& positions) {
+    for (std::uint8_t p = 1; p <= 9; ++p) {
+        unitBuf[p] = maskOf(positions[p - 1]);
+    }
+}
+
+std::vector<std::string> unitBufDigits() {
+    std::vector<std::string> digits;
+    for (std::uint8_t p = 1; p <= 9; ++p) {
+        digits.push_back(optionDigits(unitBuf[p]));
+    }
+    return digits;
+}
+
+TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
+    struct Case {
+        const char* name;
+        std::uint8_t k;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    };
+    const std::string all = "123456789";
+    const std::vector<Case> cases = {
+        {"a single, then the single it leaves",
+         1,
+         {"1", "12", all, all, all, all, all, all, all},
+         {"1", "2", "3456789", "3456789", "3456789", "3456789", "3456789", "3456789", "3456789"}},
+        {"the only cell for a digit",
+         1,
+         {"12345678", "12345678", "12345678", "12345678", "12345678", "12345678", "12345678",
+          "12345678", all},
+         {"12345678", "12345678", "12345678", "12345678", "12345678", "12345678", "12345678",
+          "12345678", "9"}},
+        {"a pair",
+         2,
+         {"45", all, "45", all, all, all, all, all, all},
+         {"45", "1236789", "45", "1236789", "1236789", "1236789", "1236789", "1236789", "1236789"}},
+    };
+    for (const Case& c : cases) {
+        setUnitBuf(c.before);
+        EXPECT_TRUE(reduceUnit(c.k)) << c.name;
+        EXPECT_EQ(unitBufDigits(), c.after) << c.name;
+        EXPECT_FALSE(reduceUnit(c.k)) << c.name << ": a second reduction finds nothing";
+        EXPECT_EQ(unitBufDigits(), c.after) << c.name;
+    }
+}
+
+using ProbeTest = AnalysisTest;
+
+TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
+    copyToProbe();
+    trialPlace(5, 5, digitMask(3));
+    int without = 0;
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            const bool seen = x == 5 || y == 5 || (x >= 4 && x <= 6 && y >= 4 && y <= 6);
+            const Mask expected = seen ? maskOf("12456789") : allOptions;
+            EXPECT_EQ(probeGrid[x][y], expected) << int(x) << "," << int(y);
+            without += seen;
+        }
+    }
+    EXPECT_EQ(without, 21);
+}
+
+TEST_F(ProbeTest, BoardWithoutChoicesGivesNothing) {
+    loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    EXPECT_FALSE(probeStep());
+    setOptions(3, 3, "");
+    EXPECT_FALSE(probeStep());
+    EXPECT_TRUE(screen.log.empty());
+}
+
+// Cell 1 may hold 1 or 2; cells 2 to 4 of row 1 share the options 2 and 3. Placing 1 changes
+// nothing, placing 2 leaves the three cells with 3 alone, and reducing row 1 then empties the
+// last two of them.
+void setThreeCellContradiction() {
+    setOptions(1, 1, "12");
+    for (std::uint8_t x = 2; x <= 4; ++x) {
+        setOptions(x, 1, "23");
+    }
+}
+
+TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
+    setThreeCellContradiction();
+    const std::string before = allOptionsText();
+    ASSERT_TRUE(probeStep());
+
+    std::vector<std::string> marks = {"cross 2 2", "cross 3 2", "cross 3 3", "cross 4 2",
+                                      "cross 4 3"};
+    for (int nr = 5; nr <= 9; ++nr) {
+        marks.push_back("cross " + std::to_string(nr) + " 2");
+        marks.push_back("cross " + std::to_string(nr) + " 3");
+    }
+    for (int nr : {10, 11, 12, 19, 20, 21, 28, 37, 46, 55, 64, 73}) {
+        marks.push_back("cross " + std::to_string(nr) + " 2");
+    }
+    marks.push_back("red 1 2");
+    marks.push_back("frameCell 4 ff0000");
+    EXPECT_EQ(screen.marksBeforeWait(0), marks);
+    EXPECT_EQ(screen.waits, (std::vector<std::string>{
+                                "kolom 1 rij 1 optie 2 --> nul optie veld" + trailer, trailer}));
+    EXPECT_TRUE(screen.marksBeforeWait(1).empty());
+    EXPECT_EQ(screen.log.back(), "wait " + trailer);
+    EXPECT_EQ(screen.log[screen.log.size() - 2], "board");
+
+    EXPECT_EQ(optionsAt(1, 1), "1");
+    setOptions(1, 1, "12");
+    EXPECT_EQ(allOptionsText(), before);
+}
+
+TEST_F(ProbeTest, HaltInTheFirstWaitStillRemovesTheDigit) {
+    setThreeCellContradiction();
+    screen.script = {A::escape, A::nothing};
+    EXPECT_TRUE(probeStep());
+    EXPECT_EQ(optionsAt(1, 1), "1");
+    EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ProbeTest, FirstFailedTrialInCellOrderIsShown) {
+    // Three cells of row 5 share 2 and 3. Placing 2 in cell 4 takes it from column 4, and the
+    // row then empties cell 42; that trial comes before any in row 5 itself.
+    setOptions(3, 5, "129");
+    for (std::uint8_t x = 4; x <= 6; ++x) {
+        setOptions(x, 5, "23");
+    }
+    ASSERT_TRUE(probeStep());
+    EXPECT_EQ(screen.waits.front(), "kolom 4 rij 1 optie 2 --> nul optie veld" + trailer);
+    const std::vector<std::string> marks = screen.marksBeforeWait(0);
+    EXPECT_EQ(marks[marks.size() - 2], "red 4 2");
+    EXPECT_EQ(marks.back(), "frameCell 42 ff0000");
+    EXPECT_EQ(optionsAt(4, 1), "13456789");
+    EXPECT_EQ(optionsAt(4, 5), "23");
+}
+
+}  // namespace
+}  // namespace vakkoor::testing
