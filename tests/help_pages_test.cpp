@@ -2,10 +2,10 @@
 // them: complete, self-contained, and in step with the program's captions and messages.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,22 +41,66 @@ std::string decodeEntities(const std::string& text) {
     return decoded;
 }
 
+// One tag of a page: <name attributes> or </name>; begin and end are its offsets in the page.
+struct Tag {
+    bool closing;
+    std::string name;
+    std::string attributes;
+    std::size_t begin;
+    std::size_t end;
+};
+
+// Every tag of a page in order, without the doctype.
+std::vector<Tag> tagsOf(const std::string& html) {
+    std::vector<Tag> tags;
+    for (std::size_t begin = html.find('<'); begin != std::string::npos;
+         begin = html.find('<', begin + 1)) {
+        const std::size_t end = html.find('>', begin);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string inside = html.substr(begin + 1, end - begin - 1);
+        if (inside.empty() || inside[0] == '!') {
+            continue;
+        }
+        const bool closing = inside[0] == '/';
+        const std::size_t nameBegin = closing ? 1 : 0;
+        const std::size_t nameEnd = inside.find_first_of(" \n/", nameBegin);
+        tags.push_back({closing, inside.substr(nameBegin, nameEnd - nameBegin),
+                        nameEnd == std::string::npos ? "" : inside.substr(nameEnd), begin,
+                        end + 1});
+    }
+    return tags;
+}
+
+// The value of attribute name="value" among a tag's attributes, or "" when it has none.
+std::string attributeOf(const Tag& tag, const std::string& name) {
+    const std::string opening = name + "=\"";
+    std::size_t at = tag.attributes.find(opening);
+    while (at != std::string::npos && at > 0 &&
+           !std::isspace(static_cast<unsigned char>(tag.attributes[at - 1]))) {
+        at = tag.attributes.find(opening, at + 1);
+    }
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t valueBegin = at + opening.size();
+    return tag.attributes.substr(valueBegin, tag.attributes.find('"', valueBegin) - valueBegin);
+}
+
 // The first tag that is not closed in order, or "" when every element is closed.
 std::string unbalancedTag(const std::string& html) {
     static const std::set<std::string> voidElements = {"meta", "img", "br", "hr", "link"};
-    static const std::regex tagPattern(R"(<(/?)([a-zA-Z][a-zA-Z0-9]*)([^>]*)>)");
     std::vector<std::string> open;
-    for (std::sregex_iterator it(html.begin(), html.end(), tagPattern), end; it != end; ++it) {
-        const bool closing = (*it)[1].length() > 0;
-        const std::string name = (*it)[2];
-        const std::string rest = (*it)[3];
-        if (voidElements.count(name) > 0 || (!rest.empty() && rest.back() == '/')) {
+    for (const Tag& tag : tagsOf(html)) {
+        const bool selfClosed = !tag.attributes.empty() && tag.attributes.back() == '/';
+        if (voidElements.count(tag.name) > 0 || selfClosed) {
             continue;
         }
-        if (!closing) {
-            open.push_back(name);
-        } else if (open.empty() || open.back() != name) {
-            return "</" + name + ">";
+        if (!tag.closing) {
+            open.push_back(tag.name);
+        } else if (open.empty() || open.back() != tag.name) {
+            return "</" + tag.name + ">";
         } else {
             open.pop_back();
         }
@@ -64,15 +108,20 @@ std::string unbalancedTag(const std::string& html) {
     return open.empty() ? "" : "<" + open.back() + ">";
 }
 
-// The decoded texts of the span and code elements whose class list holds cssClass.
+// The decoded texts of the elements without inner tags whose class list holds cssClass.
 std::set<std::string> textsOfClass(const std::string& html, const std::string& cssClass) {
-    static const std::regex elementPattern(R"re(<(span|code) class="([^"]*)">([^<]*)</\1>)re");
+    const std::vector<Tag> tags = tagsOf(html);
     std::set<std::string> texts;
-    for (std::sregex_iterator it(html.begin(), html.end(), elementPattern), end; it != end; ++it) {
-        std::istringstream classes((*it)[2].str());
+    for (std::size_t i = 0; i + 1 < tags.size(); ++i) {
+        const Tag& tag = tags[i];
+        const Tag& next = tags[i + 1];
+        if (tag.closing || !next.closing || next.name != tag.name) {
+            continue;
+        }
+        std::istringstream classes(attributeOf(tag, "class"));
         for (std::string name; classes >> name;) {
             if (name == cssClass) {
-                texts.insert(decodeEntities((*it)[3]));
+                texts.insert(decodeEntities(html.substr(tag.end, next.begin - tag.end)));
             }
         }
     }
@@ -81,21 +130,25 @@ std::set<std::string> textsOfClass(const std::string& html, const std::string& c
 
 // Every href and src must name an anchor of the page or a file beside it in the build tree.
 std::vector<std::string> brokenLinks(const std::string& html, const fs::path& pageDir) {
-    static const std::regex linkPattern(R"re((href|src)="([^"]*)")re");
     std::vector<std::string> broken;
-    for (std::sregex_iterator it(html.begin(), html.end(), linkPattern), end; it != end; ++it) {
-        const std::string target = (*it)[2];
-        const std::size_t hash = target.find('#');
-        const std::string file = target.substr(0, hash);
-        const std::string anchor = hash == std::string::npos ? "" : target.substr(hash + 1);
-        const bool local = target.find(':') == std::string::npos && target.rfind("//", 0) != 0;
-        const bool fileFound = file.empty() || fs::is_regular_file(pageDir / file);
-        const bool anchorFound =
-            anchor.empty() ||
-            (file.empty() ? html : readFile(pageDir / file)).find("id=\"" + anchor + "\"") !=
-                std::string::npos;
-        if (!local || !fileFound || !anchorFound) {
-            broken.push_back(target);
+    for (const Tag& tag : tagsOf(html)) {
+        for (const char* attribute : {"href", "src"}) {
+            const std::string target = attributeOf(tag, attribute);
+            if (target.empty()) {
+                continue;
+            }
+            const std::size_t hash = target.find('#');
+            const std::string file = target.substr(0, hash);
+            const std::string anchor = hash == std::string::npos ? "" : target.substr(hash + 1);
+            const bool local = target.find(':') == std::string::npos && target.rfind("//", 0) != 0;
+            const bool fileFound = file.empty() || fs::is_regular_file(pageDir / file);
+            const bool anchorFound =
+                anchor.empty() ||
+                (file.empty() ? html : readFile(pageDir / file)).find("id=\"" + anchor + "\"") !=
+                    std::string::npos;
+            if (!local || !fileFound || !anchorFound) {
+                broken.push_back(target);
+            }
         }
     }
     return broken;
