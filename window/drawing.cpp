@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -29,17 +30,13 @@ QFont arialFont(int height, bool bold) {
 void drawLine(QPainter& painter, QPoint a, QPoint b, const QColor& colour, int width) {
     const int half = width / 2;
     if (a.x() == b.x() || a.y() == b.y()) {
-        const QRect covered = QRect(a, b).normalized();
-        // The end point is left out: shrink the span by one pixel on b's side.
-        QRect line(covered.left(), covered.top(), covered.width() - (a.x() != b.x()),
-                   covered.height() - (a.y() != b.y()));
-        if (b.x() < a.x()) {
-            line.translate(1, 0);
-        }
-        if (b.y() < a.y()) {
-            line.translate(0, 1);
-        }
-        painter.fillRect(line.adjusted(-half, -half, half, half), colour);
+        // The covered span runs from a towards b and stops one pixel short of b.
+        const int fromX = b.x() < a.x() ? b.x() + 1 : a.x();
+        const int fromY = b.y() < a.y() ? b.y() + 1 : a.y();
+        const int spanX = std::max(std::abs(b.x() - a.x()), 1);
+        const int spanY = std::max(std::abs(b.y() - a.y()), 1);
+        painter.fillRect(QRect(fromX, fromY, spanX, spanY).adjusted(-half, -half, half, half),
+                         colour);
         return;
     }
     const int dx = std::abs(b.x() - a.x());

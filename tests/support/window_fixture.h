@@ -1,0 +1,102 @@
+// A window on a clean state for the window tests, driven by real key and mouse events, with a
+// desktop that answers the dialogs and records what the window asked of it.
+#ifndef VAKKOOR_TESTS_WINDOW_FIXTURE_H
+#define VAKKOOR_TESTS_WINDOW_FIXTURE_H
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+
+namespace vakkoor::testing {
+
+class FakeDesktop : public Desktop {
+  public:
+    struct Shown {
+        QString title;
+        QString filter;
+        QString defaultSuffix;
+        bool forSaving;
+        QString startFolder;
+        QString offered;  // the name the dialog offered: the last one chosen in it
+    };
+
+    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
+    void showError(QWidget* parent, const QString& title, const QString& text) override;
+    void openUrl(const QUrl& address) override;
+
+    std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
+    std::vector<Shown> dialogs;
+    QStringList errors;
+    std::vector<QUrl> opened;
+};
+
+// Puts every process-wide variable back to its start value.
+void resetProgramState();
+
+class WindowTest {
+  public:
+    // args: the command line after the program's name.
+    explicit WindowTest(const std::vector<std::string>& args = {});
+    ~WindowTest();
+
+    FakeDesktop desktop;
+    std::unique_ptr<TForm1> form;
+
+    // Puts a puzzle line on the board as givens with fresh options and shows it.
+    void load(const std::string& line);
+
+    void press(Qt::Key key);
+    void type(char ch);
+    void click(QWidget* control);
+    // Moves the pointer to option d of cell nr (or to the cell's corner for d = 0) and clicks.
+    void hover(std::uint8_t nr, std::uint8_t d = 0);
+    void clickCell(std::uint8_t nr, std::uint8_t d = 0, Qt::MouseButton button = Qt::LeftButton);
+    void chooseMode(std::uint8_t m);
+    void showOptions(bool shown);
+
+    QString message() const;
+    QString caption() const;
+    QColor pixel(int x, int y) const;  // of the board's canvas
+    // True when some pixel of area on the board's canvas has exactly colour.
+    bool shows(const QRect& area, const QColor& colour) const;
+    // True when the one-pixel outline x1..x2-1, y1..y2-1 has colour all round.
+    bool outlined(int x1, int y1, int x2, int y2, const QColor& colour) const;
+};
+
+// Where option d's 12 x 16 frame stands: its left and top edge.
+QPoint optionFrame(std::uint8_t nr, std::uint8_t d);
+
+// Runs the actions in turn, each when the analysis waits for a key; when they are used up
+// while it still waits, or after a few seconds, it stops the analysis and notes the failure,
+// so that no test can hang. Keeps the message shown at every wait.
+class AnalysisScript {
+  public:
+    explicit AnalysisScript(std::vector<std::function<void()>> actions);
+
+    QStringList messagesAtWaits;
+    bool overran = false;  // the analysis waited for more than the actions
+    bool anyActionLeft() const { return next < actions.size(); }
+
+  private:
+    void tick();
+
+    std::vector<std::function<void()>> actions;
+    std::size_t next = 0;
+    QTimer timer;
+    QElapsedTimer clock;
+};
+
+}  // namespace vakkoor::testing
+
+#endif
