@@ -1,3 +1,6 @@
+#include <array>
+#include <vector>
+
 #include "analysis.h"
 #include "options.h"
 
@@ -13,36 +16,71 @@ void copyToProbe() {
     }
 }
 
+namespace {
+
+// The combinations of each size 1..4 in enumeration order, listed once: the probe runs through
+// them for every unit of every trial.
+const std::vector<Mask>& combinationsOfSize(std::uint8_t k) {
+    static const std::array<std::vector<Mask>, 5> lists = [] {
+        std::array<std::vector<Mask>, 5> all;
+        const Mask current = combiMask;
+        for (std::uint8_t size = 1; size <= 4; ++size) {
+            firstCombination(size);
+            do {
+                all[size].push_back(combiMask);
+            } while (nextCombination(size));
+        }
+        combiMask = current;
+        return all;
+    }();
+    return lists[k];
+}
+
+// optionCount by table, as the probe's hot loop needs it: entry m is the number of bits of m.
+constexpr std::array<std::uint8_t, 1024> digitCounts = [] {
+    std::array<std::uint8_t, 1024> counts{};
+    for (std::size_t m = 1; m < counts.size(); ++m) {
+        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+    }
+    return counts;
+}();
+
+std::uint8_t digitCount(Mask mask) {
+    return digitCounts[mask & 0x3FF];
+}
+
+}  // namespace
+
 bool reduceUnit(std::uint8_t k) {
     Mask removed = 0;
-    firstCombination(k);
-    do {
+    for (const Mask combination : combinationsOfSize(k)) {
+        combiMask = combination;
         Mask in = 0;
         Mask out = 0;
         for (std::uint8_t p = 1; p <= 9; ++p) {
-            if (combiMask & digitMask(p)) {
+            if (combination & digitMask(p)) {
                 in |= unitBuf[p];
             } else {
                 out |= unitBuf[p];
             }
         }
-        if (optionCount(in) == k) {
+        if (digitCount(in) == k) {
             for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (!(combiMask & digitMask(p))) {
+                if (!(combination & digitMask(p))) {
                     removed |= unitBuf[p] & in;
                     unitBuf[p] &= allOptions ^ in;
                 }
             }
         }
-        if (optionCount(out) == 9 - k) {
+        if (digitCount(out) == 9 - k) {
             for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (combiMask & digitMask(p)) {
+                if (combination & digitMask(p)) {
                     removed |= unitBuf[p] & out;
                     unitBuf[p] &= allOptions ^ out;
                 }
             }
         }
-    } while (nextCombination(k));
+    }
     return removed != 0;
 }
 

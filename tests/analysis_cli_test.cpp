@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis_fixture.h"
+#include "cli.h"
+
+namespace vakkoor::testing {
+namespace {
+
+const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
+
+struct CliRun {
+    int status;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+CliRun runAnalyse(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    CliRun run{runCli(args, in, out, err), {}, err.str()};
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) {
+        run.lines.push_back(line);
+    }
+    return run;
+}
+
+// The digits that the nine option lines of --options show, "0" where a cell is not decided.
+std::string decidedDigits(const std::vector<std::string>& optionLines) {
+    std::string digits;
+    for (const std::string& line : optionLines) {
+        std::istringstream cells(line);
+        for (std::string cell; cells >> cell;) {
+            digits += cell.size() == 1 && cell != "-" ? cell : "0";
+        }
+    }
+    return digits;
+}
+
+TEST(AnalyseCommandTest, PrintsWhatEveryWaitShowsButTheLoneTrailer) {
+    const std::string puzzle = readCollection("norvig_top95.txt")[3];
+    RecordingScreen screen;
+    analysisScreen = &screen;
+    loadLine(puzzle);
+    resetAnalysisState();
+    startAnalysis();
+    analysisScreen = nullptr;
+    std::vector<std::string> expected;
+    for (const std::string& message : screen.waits) {
+        if (message != trailer) {
+            expected.push_back(message);
+        }
+    }
+    expected.push_back("einde analyse");
+
+    const CliRun run = runAnalyse({"analyse", "-"}, puzzle + "\n");
+    EXPECT_EQ(run.status, exitOk);
+    EXPECT_EQ(run.lines, expected);
+    EXPECT_EQ(run.lines[run.lines.size() - 2], "spel opgelost");
+    EXPECT_EQ(analysisScreen, nullptr);
+}
+
+TEST(AnalyseCommandTest, OptionsOfASolvedPuzzleAreItsSolution) {
+    const std::string puzzle = readCollection("norvig_easy50.txt")[1];
+    const CliRun run = runAnalyse({"analyse", "--options", "-"}, puzzle);
+    ASSERT_GE(run.lines.size(), 11u);
+    const std::vector<std::string> optionLines(run.lines.end() - 9, run.lines.end());
+    EXPECT_EQ(run.lines[run.lines.size() - 10], "einde analyse");
+    const std::regex row("[1-9]( [1-9]){8}");
+    for (const std::string& line : optionLines) {
+        EXPECT_TRUE(std::regex_match(line, row)) << line;
+    }
+    EXPECT_TRUE(isValidSolution(decidedDigits(optionLines)));
+    EXPECT_TRUE(keepsGivens(puzzle, decidedDigits(optionLines)));
+}
+
+TEST(AnalyseCommandTest, MissingOptionsAreAnsweredWithEscape) {
+    const CliRun run =
+        runAnalyse({"analyse", "--options", "-"}, readCollection("no_solution.txt").front());
+    ASSERT_EQ(run.lines.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(run.lines.begin(), run.lines.begin() + 3),
+              (std::vector<std::string>{"ontbrekende opties  rij 1:", " einde analyse",
+                                        "einde analyse"}));
+    // Cell r1c1 has no option left.
+    EXPECT_EQ(run.lines[3].substr(0, 2), "- ");
+    EXPECT_EQ(run.status, exitOk);
+}
+
+TEST(AnalyseCommandTest, OptionsPrintAscendingDigitsPerCell) {
+    // An empty puzzle: nothing to find, every cell keeps every option.
+    const CliRun run = runAnalyse({"analyse", "-", "--options"}, std::string(81, '.'));
+    ASSERT_EQ(run.lines.size(), 10u);
+    EXPECT_EQ(run.lines[0], "einde analyse");
+    std::string full = "123456789";
+    for (int x = 1; x < 9; ++x) {
+        full += " 123456789";
+    }
+    EXPECT_EQ(run.lines[9], full);
+}
+
+TEST(AnalyseCommandTest, WrongArgumentsAndUnreadablePuzzlesFailAsForSolve) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string errStart;
+    };
+    const std::vector<Case> cases = {
+        {{"analyse"}, exitUsage, "vakkoor-cli: analyse verwacht precies een puzzel"},
+        {{"analyse", "a.txt", "b.txt"}, exitUsage, "vakkoor-cli: analyse verwacht precies"},
+        {{"analyse", "--max", "-"}, exitUsage, "vakkoor-cli: onbekende optie --max"},
+        {{"analyse", "/geen/bestand.txt"}, exitReadError, "leesfout: "},
+        {{"analyse", "-"}, exitReadError, "leesfout: "},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runAnalyse(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.back();
+        EXPECT_EQ(run.err.substr(0, c.errStart.size()), c.errStart) << c.args.back();
+        EXPECT_TRUE(run.lines.empty()) << c.args.back();
+    }
+}
+
+// Every collection of the shared folder; of the large ones an even sample of lines.
+TEST(AnalyseCommandTest, EndsOnEveryPuzzleCollection) {
+    constexpr std::size_t samplePerCollection = 24;
+    const std::regex message(
+        "(rij|kolom|groep) [1-9]:  Velden\\[[1-9](,[1-9])*\\]( \\(veld met 1 optie\\)| \\(enige "
+        "veld voor optie\\))?    verder: <spatiebalk>; stop:<escape>|(rij|kolom)\\[[1-9]\\] "
+        "drietal\\[[1-3]\\]    verder: <spatiebalk>; stop:<escape>|kolom [1-9] rij [1-9] optie "
+        "[1-9] --> nul optie veld    verder: <spatiebalk>; stop:<escape>|ontbrekende opties  "
+        "(rij|kolom|groep) [1-9]:|spel opgelost| einde analyse");
+    int collections = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VAKKOOR_PUZZLES_DIR)) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        ++collections;
+        const std::string name = entry.path().filename().string();
+        const std::vector<std::string> puzzles = readCollection(name);
+        const std::size_t stride = std::max<std::size_t>(1, puzzles.size() / samplePerCollection);
+        for (std::size_t i = 0; i < puzzles.size(); i += stride) {
+            const CliRun run = runAnalyse({"analyse", "--options", "-"}, puzzles[i]);
+            const std::string where = name + " line " + std::to_string(i + 1);
+            ASSERT_EQ(run.status, exitOk) << where;
+            ASSERT_GE(run.lines.size(), 10u) << where;
+            const std::vector<std::string> messages(run.lines.begin(), run.lines.end() - 10);
+            EXPECT_EQ(run.lines[run.lines.size() - 10], "einde analyse") << where;
+            for (const std::string& m : messages) {
+                EXPECT_TRUE(std::regex_match(m, message)) << where << ": " << m;
+            }
+            if (!messages.empty() && messages.back() == "spel opgelost") {
+                const std::string digits =
+                    decidedDigits(std::vector<std::string>(run.lines.end() - 9, run.lines.end()));
+                EXPECT_TRUE(isValidSolution(digits)) << where;
+                EXPECT_TRUE(keepsGivens(puzzles[i], digits)) << where;
+            }
+        }
+    }
+    EXPECT_GE(collections, 1);
+}
+
+}  // namespace
+}  // namespace vakkoor::testing
