@@ -27,7 +27,8 @@ bool writeFileGrid(const QString& path) {
         return false;
     }
     const auto size = static_cast<qint64>(puzzleFileSize);
-    if (file.write(reinterpret_cast<const char*>(fileGrid.data()), size) != size) {
+    // commit() does not notice a buffered write that failed, so flush before it.
+    if (file.write(reinterpret_cast<const char*>(fileGrid.data()), size) != size || !file.flush()) {
         file.cancelWriting();
     }
     return file.commit();

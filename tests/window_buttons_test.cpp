@@ -1,0 +1,199 @@
+// The command buttons, the options switch, help, the logo and the keyboard focus.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include "game_unit.h"
+#include "io_unit.h"
+#include "puzzles.h"
+#include "window_fixture.h"
+
+namespace vakkoor::testing {
+
+namespace {
+
+// Line 1 of multi_solution.txt has exactly two solutions.
+std::string twoSolutions() {
+    return readCollection("multi_solution.txt").front();
+}
+
+std::string easyPuzzle() {
+    return readCollection("norvig_easy50.txt").front();
+}
+
+bool showsKind(const WindowTest& w, std::uint8_t nr, const QColor& colour) {
+    return w.shows(cellRect(nr).adjusted(20, 10, -10, -3), colour);
+}
+
+}  // namespace
+
+class WindowButtonsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void solveShowsOneSolutionAfterAnother() {
+        WindowTest w;
+        const std::string puzzle = twoSolutions();
+        w.load(puzzle);
+        const std::string before = boardDigits();
+        w.click(w.form->solveBtn);
+        QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+        QCOMPARE(boardDigits(), before);
+
+        w.chooseMode(modePlay);
+        const QStringList expected = {
+            QStringLiteral("oplossing  1"), QStringLiteral("oplossing  2"),
+            QStringLiteral("geen oplossing"), QStringLiteral("geen oplossing")};
+        std::vector<std::string> solutions;
+        for (const QString& message : expected) {
+            w.click(w.form->solveBtn);
+            QCOMPARE(w.message(), message);
+            if (solveState == ssFound) {
+                QVERIFY(isValidSolution(boardDigits()));
+                QVERIFY(keepsGivens(puzzle, boardDigits()));
+                solutions.push_back(boardDigits());
+            }
+        }
+        QCOMPARE(solutions.size(), std::size_t{2});
+        QVERIFY(solutions[0] != solutions[1]);
+
+        w.click(w.form->orgBtn);
+        w.click(w.form->solveBtn);
+        QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
+        QCOMPARE(boardDigits(), solutions[0]);
+        const std::uint8_t solverCell =
+            static_cast<std::uint8_t>(std::string(puzzle).find_first_of(".0") + 1);
+        QVERIFY(showsKind(w, solverCell, clFuchsia));
+    }
+
+    void userButtonTakesOnlyTheSolversDigits() {
+        WindowTest w;
+        const std::string puzzle = easyPuzzle();
+        w.load(puzzle);
+        w.chooseMode(modePlay);
+        w.type('4');  // cell 1: the player's 4
+        w.click(w.form->solveBtn);
+        const std::string solved = boardDigits();
+        // "reset" with the solver's digits on the board: their cells keep a single option.
+        w.click(w.form->recalcbutton);
+        w.click(w.form->userBtn);
+        QCOMPARE(w.message(), QString());
+        QCOMPARE(solveState, ssFresh);
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            const TCell& cell = cellAtNr(nr);
+            const char given = puzzle[nr - 1];
+            if (nr == 1) {
+                QCOMPARE(cell.digit, 4);
+                QVERIFY(showsKind(w, nr, clBlack));
+            } else if (given >= '1' && given <= '9') {
+                QCOMPARE(cell.digit, given - '0');
+                QVERIFY(showsKind(w, nr, clMaroon));
+            } else {
+                QCOMPARE(cell.digit, 0);
+                QCOMPARE(cell.options, digitMask(static_cast<std::uint8_t>(solved[nr - 1] - '0')));
+                QVERIFY(!showsKind(w, nr, clFuchsia));
+            }
+        }
+    }
+
+    void originalKeepsOnlyTheGivens() {
+        WindowTest w;
+        const std::string puzzle = easyPuzzle();
+        w.load(puzzle);
+        w.chooseMode(modePlay);
+        w.type('4');
+        w.clickCell(2);
+        w.click(w.form->solveBtn);
+        w.click(w.form->orgBtn);
+        QCOMPARE(w.message(), QString());
+        QCOMPARE(selCell, 2);
+        QCOMPARE(mode, modePlay);
+        const std::string onlyGivens = boardDigits();
+        for (std::size_t i = 0; i < 81; ++i) {
+            QCOMPARE(onlyGivens[i], puzzle[i] == '.' ? '0' : puzzle[i]);
+        }
+        QVERIFY(cellAtNr(1).options & digitMask(4));
+        QVERIFY(cellAtNr(1).options & digitMask(5));
+        QVERIFY(!showsKind(w, 1, clBlack));
+    }
+
+    void resetBringsBackRemovedOptions() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        w.showOptions(true);
+        w.clickCell(1, 5, Qt::RightButton);
+        QCOMPARE(cellAtNr(1).options & digitMask(5), 0);
+        w.form->msglabel->setText(QStringLiteral("x"));
+        w.click(w.form->recalcbutton);
+        QVERIFY(cellAtNr(1).options & digitMask(5));
+        QVERIFY(w.shows(QRect(optionFrame(1, 5), QSize(12, 16)), clGrey));
+        QCOMPARE(w.message(), QStringLiteral("x"));
+        QCOMPARE(selCell, 1);
+    }
+
+    void clearEmptiesTheBoardAndKeepsTheMode() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        fileName = "oud.sdk";
+        w.form->showFileCaption();
+        w.chooseMode(modePlay);
+        w.clickCell(40);
+        w.click(w.form->clearBtn);
+        QCOMPARE(mode, modePlay);
+        QCOMPARE(selCell, 1);
+        QCOMPARE(w.message(), QString());
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+        QCOMPARE(boardDigits(), std::string(81, '0'));
+        QVERIFY(!w.shows(cellRect(3), clMaroon));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(w.outlined(2 + i, 2 + i, 63 - i, 63 - i, clOrange));
+        }
+    }
+
+    void helpAndLogoOpenOurOwnPages() {
+        WindowTest w;
+        w.click(w.form->helpBtn);
+        QTest::mouseClick(w.form->morvel, Qt::LeftButton);
+        QCOMPARE(w.desktop.opened.size(), std::size_t{2});
+        const QDir share(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/../share/vakkoor/help"));
+        const QString pages[] = {QStringLiteral("index.html"), QStringLiteral("over.html")};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QUrl& opened = w.desktop.opened[i];
+            QVERIFY(opened.isLocalFile());
+            QCOMPARE(opened.toLocalFile(), QDir::cleanPath(share.absoluteFilePath(pages[i])));
+            QVERIFY2(QFileInfo::exists(opened.toLocalFile()), qPrintable(opened.toLocalFile()));
+        }
+    }
+
+    void noControlTakesTheKeyboard() {
+        WindowTest w;
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QWidget* controls[] = {w.form->openBtn,   w.form->saveBtn,  w.form->helpBtn,
+                               w.form->optionbox, w.form->solveBtn, w.form->clearBtn,
+                               w.form->selectbox};
+        for (QWidget* control : controls) {
+            const bool ticked = w.form->optionbox->isChecked();
+            w.click(control);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus == nullptr || focus == w.form.get());
+            // The keys go to the window, never to the control last clicked.
+            const std::uint8_t expected =
+                selCell == 81 ? 1 : static_cast<std::uint8_t>(selCell + 1);
+            QTest::keyClick(focus != nullptr ? focus : w.form.get(), Qt::Key_Space);
+            QCOMPARE(selCell, expected);
+            QTest::keyClick(focus != nullptr ? focus : w.form.get(), Qt::Key_Down);
+            QCOMPARE(w.form->optionbox->isChecked(), ticked != (control == w.form->optionbox));
+        }
+        QCOMPARE(w.desktop.dialogs.size(), std::size_t{2});
+    }
+};
+
+}  // namespace vakkoor::testing
+
+QTEST_MAIN(vakkoor::testing::WindowButtonsTest)
+#include "window_buttons_test.moc"

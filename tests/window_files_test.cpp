@@ -1,0 +1,250 @@
+// Saving and opening puzzle files through the buttons and the dialogs.
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "game_unit.h"
+#include "io_unit.h"
+#include "puzzles.h"
+#include "window_fixture.h"
+
+namespace vakkoor::testing {
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+// A given 5 in cell 1 and a player's 3 in cell 10, in new-game mode.
+void enterSmallPuzzle(WindowTest& w) {
+    w.type('5');
+    w.chooseMode(modePlay);
+    w.press(Qt::Key_Down);
+    w.type('3');
+}
+
+QByteArray smallPuzzleBytes() {
+    QByteArray bytes(162, '\0');
+    bytes[0] = 5;
+    bytes[1] = 1;
+    bytes[2] = 3;
+    return bytes;
+}
+
+// While it lives, no file of this process may grow beyond a few bytes, as on a full disk.
+class FullDisk {
+  public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = saved;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+
+  private:
+    rlimit saved{};
+    void (*previous)(int) = nullptr;
+};
+
+}  // namespace
+
+class WindowFilesTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void saveAndOpenAgain() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("eigen.sdk"));
+        WindowTest w;
+        enterSmallPuzzle(w);
+        w.desktop.answers = {path};
+        w.click(w.form->saveBtn);
+        QCOMPARE(w.message(), QStringLiteral("opgeslagen : eigen.sdk"));
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : eigen.sdk"));
+        QCOMPARE(contents(path), smallPuzzleBytes());
+        QCOMPARE(mode, modePlay);
+
+        w.click(w.form->clearBtn);
+        w.chooseMode(modeNew);
+        solveState = ssNone;
+        w.desktop.answers = {path};
+        w.click(w.form->openBtn);
+        QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : eigen.sdk"));
+        QCOMPARE(mode, modePlay);
+        QCOMPARE(selCell, 1);
+        QCOMPARE(solveState, ssFresh);
+        QCOMPARE(cellAtNr(1).digit, 5);
+        QCOMPARE(cellAtNr(1).kind, ckGiven);
+        QCOMPARE(cellAtNr(10).digit, 3);
+        QCOMPARE(cellAtNr(10).kind, ckPlayer);
+        QCOMPARE(cellAtNr(2).options & digitMask(5), 0);
+        QVERIFY(w.shows(cellRect(1), clMaroon));
+        QVERIFY(w.shows(cellRect(10), clBlack));
+        // The next solve starts afresh and counts from 1.
+        w.click(w.form->solveBtn);
+        QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
+    }
+
+    void dialogsAndTheNamesTheyOffer() {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("a.sdk"));
+        WindowTest w;
+        w.desktop.answers = {saved, QString(), saved, QString()};
+        w.click(w.form->saveBtn);
+        w.click(w.form->saveBtn);
+        w.click(w.form->openBtn);
+        w.click(w.form->openBtn);
+        const auto& shown = w.desktop.dialogs;
+        QCOMPARE(shown.size(), std::size_t{4});
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        for (std::size_t i = 0; i < 4; ++i) {
+            const bool saving = i < 2;
+            QCOMPARE(shown[i].title,
+                     saving ? QStringLiteral("spel opslaan") : QStringLiteral("spel openen"));
+            QCOMPARE(shown[i].filter, QStringLiteral("SUDOKU file (*sdk)"));
+            QCOMPARE(shown[i].defaultSuffix, saving ? QStringLiteral("sdk") : QString());
+            QCOMPARE(shown[i].forSaving, saving);
+            QCOMPARE(shown[i].startFolder, programFolder);
+        }
+        QCOMPARE(shown[0].offered, QString());
+        QCOMPARE(shown[1].offered, saved);
+        QCOMPARE(shown[2].offered, QString());
+        QCOMPARE(shown[3].offered, saved);
+    }
+
+    void openFailures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QByteArray bigDigit = smallPuzzleBytes();
+        bigDigit[80] = 12;
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("161 bytes") << smallPuzzleBytes().left(161) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("digit above 9") << bigDigit << true;
+    }
+
+    void openFailures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("slecht.sdk"));
+        if (exists) {
+            writeBytes(path, bytes);
+        }
+        WindowTest w;
+        const std::string puzzle = readCollection("norvig_easy50.txt").front();
+        w.load(puzzle);
+        fileName = "vorige.sdk";
+        w.desktop.answers = {path};
+        w.click(w.form->openBtn);
+        QCOMPARE(w.message(), QStringLiteral("leesfout"));
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+        QCOMPARE(fileName, std::string("vorige.sdk"));
+        QCOMPARE(mode, modeNew);
+        for (std::size_t i = 0; i < 81; ++i) {
+            QCOMPARE(boardDigits()[i], puzzle[i] == '.' ? '0' : puzzle[i]);
+        }
+    }
+
+    void aLongerFileIsReadFromItsStart() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lang.sdk"));
+        writeBytes(path, smallPuzzleBytes() + QByteArray(38, '\7'));
+        WindowTest w;
+        w.desktop.answers = {path};
+        w.click(w.form->openBtn);
+        QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
+        QCOMPARE(cellAtNr(1).digit, 5);
+        QCOMPARE(cellAtNr(10).digit, 3);
+        QCOMPARE(cellAtNr(2).digit, 0);
+    }
+
+    void cancellingOpenRecomputesTheOptions() {
+        WindowTest w;
+        w.load(readCollection("norvig_easy50.txt").front());
+        w.chooseMode(modePlay);
+        w.type('4');
+        w.showOptions(true);
+        w.clickCell(2, 5, Qt::RightButton);
+        QCOMPARE(cellAtNr(2).options & digitMask(5), 0);
+        w.click(w.form->openBtn);
+        QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
+        QCOMPARE(w.message(), QString());
+        QCOMPARE(cellAtNr(1).digit, 4);
+        QVERIFY(cellAtNr(2).options & digitMask(5));
+        QVERIFY(w.shows(QRect(optionFrame(2, 5), QSize(12, 16)), clGrey));
+        QCOMPARE(mode, modePlay);
+    }
+
+    void saveFailures() {
+        QTemporaryDir dir;
+        const QString notAFolder = dir.filePath(QStringLiteral("bestand"));
+        writeBytes(notAFolder, "x");
+        WindowTest w;
+        enterSmallPuzzle(w);
+        w.form->showFileCaption();
+        const QString captionBefore = w.caption();
+        // Cancelled: nothing written, the message line left empty.
+        w.click(w.form->saveBtn);
+        QCOMPARE(w.message(), QString());
+        // A folder that cannot hold the file.
+        w.desktop.answers = {notAFolder + QStringLiteral("/a.sdk")};
+        w.click(w.form->saveBtn);
+        QCOMPARE(w.message(), QStringLiteral("opslaan mislukt"));
+        QCOMPARE(w.caption(), captionBefore);
+        // A write that fails half-way leaves the saved puzzle as it was.
+        const QString kept = dir.filePath(QStringLiteral("bewaard.sdk"));
+        const QByteArray old = QByteArray(162, '\2');
+        writeBytes(kept, old);
+        w.desktop.answers = {kept};
+        {
+            const FullDisk full;
+            w.click(w.form->saveBtn);
+        }
+        QCOMPARE(w.message(), QStringLiteral("opslaan mislukt"));
+        QCOMPARE(contents(kept), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    void refusedInAnalyseMode() {
+        WindowTest w;
+        std::string solved =
+            "483921657967345821251876493548132976729564138"
+            "136798245372689514814253769695417382";
+        w.load(solved);
+        const AnalysisScript script({[&] { w.press(Qt::Key_Space); }});
+        w.chooseMode(modeAnalyse);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        for (QPushButton* button : {w.form->openBtn, w.form->saveBtn}) {
+            w.form->msglabel->clear();
+            w.click(button);
+            QCOMPARE(w.message(), QStringLiteral("werkt niet in analyse mode"));
+        }
+        QVERIFY(w.desktop.dialogs.empty());
+    }
+};
+
+}  // namespace vakkoor::testing
+
+QTEST_MAIN(vakkoor::testing::WindowFilesTest)
+#include "window_files_test.moc"
