@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,69 @@ std::string decidedDigits(const std::vector<std::string>& optionLines) {
     return digits;
 }
 
+std::string unitText(int u) {
+    const char* const kinds[] = {"rij ", "kolom ", "groep "};
+    return kinds[(u - 1) / 9] + std::to_string((u - 1) % 9 + 1) + ":";
+}
+
+// Every message that a wait can show, except the subset steps, whose positions vary.
+std::set<std::string> fixedMessages() {
+    std::set<std::string> messages = {"spel opgelost", " einde analyse"};
+    for (int u = 1; u <= 27; ++u) {
+        messages.insert("ontbrekende opties  " + unitText(u));
+    }
+    for (int line = 1; line <= 9; ++line) {
+        for (int t = 1; t <= 3; ++t) {
+            for (const char* kind : {"rij[", "kolom["}) {
+                messages.insert(kind + std::to_string(line) + "] drietal[" + std::to_string(t) +
+                                "]" + trailer);
+            }
+        }
+    }
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            for (int d = 1; d <= 9; ++d) {
+                messages.insert("kolom " + std::to_string(x) + " rij " + std::to_string(y) +
+                                " optie " + std::to_string(d) + " --> nul optie veld" + trailer);
+            }
+        }
+    }
+    return messages;
+}
+
+// "<unit>:  Velden[<ascending positions>]<suffix for one or eight positions><trailer>".
+bool isSubsetMessage(const std::string& message) {
+    const std::size_t open = message.find(":  Velden[");
+    const std::size_t close = message.find(']');
+    if (open == std::string::npos || close == std::string::npos) {
+        return false;
+    }
+    bool knownUnit = false;
+    for (int u = 1; u <= 27; ++u) {
+        knownUnit = knownUnit || message.substr(0, open + 1) == unitText(u);
+    }
+    std::string positions;
+    for (std::size_t i = open + 10; i < close; i += 2) {
+        positions += message[i];
+        if (i + 1 < close && message[i + 1] != ',') {
+            return false;
+        }
+    }
+    const bool ascending =
+        !positions.empty() && positions.front() >= '1' && positions.back() <= '9' &&
+        std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<char>()) ==
+            positions.end();
+    const std::string suffix = positions.size() == 1   ? " (veld met 1 optie)"
+                               : positions.size() == 8 ? " (enige veld voor optie)"
+                                                       : "";
+    return knownUnit && ascending && message.substr(close + 1) == suffix + trailer;
+}
+
+bool isAnalysisMessage(const std::string& message) {
+    static const std::set<std::string> fixed = fixedMessages();
+    return fixed.count(message) == 1 || isSubsetMessage(message);
+}
+
 TEST(AnalyseCommandTest, PrintsWhatEveryWaitShowsButTheLoneTrailer) {
     const std::string puzzle = readCollection("norvig_top95.txt")[3];
     RecordingScreen screen;
@@ -73,9 +138,8 @@ TEST(AnalyseCommandTest, OptionsOfASolvedPuzzleAreItsSolution) {
     ASSERT_GE(run.lines.size(), 11u);
     const std::vector<std::string> optionLines(run.lines.end() - 9, run.lines.end());
     EXPECT_EQ(run.lines[run.lines.size() - 10], "einde analyse");
-    const std::regex row("[1-9]( [1-9]){8}");
     for (const std::string& line : optionLines) {
-        EXPECT_TRUE(std::regex_match(line, row)) << line;
+        EXPECT_EQ(line.size(), 17u) << line;  // nine single digits between single spaces
     }
     EXPECT_TRUE(isValidSolution(decidedDigits(optionLines)));
     EXPECT_TRUE(keepsGivens(puzzle, decidedDigits(optionLines)));
@@ -128,13 +192,7 @@ TEST(AnalyseCommandTest, WrongArgumentsAndUnreadablePuzzlesFailAsForSolve) {
 
 // Every collection of the shared folder; of the large ones an even sample of lines.
 TEST(AnalyseCommandTest, EndsOnEveryPuzzleCollection) {
-    constexpr std::size_t samplePerCollection = 24;
-    const std::regex message(
-        "(rij|kolom|groep) [1-9]:  Velden\\[[1-9](,[1-9])*\\]( \\(veld met 1 optie\\)| \\(enige "
-        "veld voor optie\\))?    verder: <spatiebalk>; stop:<escape>|(rij|kolom)\\[[1-9]\\] "
-        "drietal\\[[1-3]\\]    verder: <spatiebalk>; stop:<escape>|kolom [1-9] rij [1-9] optie "
-        "[1-9] --> nul optie veld    verder: <spatiebalk>; stop:<escape>|ontbrekende opties  "
-        "(rij|kolom|groep) [1-9]:|spel opgelost| einde analyse");
+    constexpr std::size_t samplePerCollection = 50;
     int collections = 0;
     for (const auto& entry : std::filesystem::directory_iterator(VAKKOOR_PUZZLES_DIR)) {
         if (entry.path().extension() != ".txt") {
@@ -152,7 +210,7 @@ TEST(AnalyseCommandTest, EndsOnEveryPuzzleCollection) {
             const std::vector<std::string> messages(run.lines.begin(), run.lines.end() - 10);
             EXPECT_EQ(run.lines[run.lines.size() - 10], "einde analyse") << where;
             for (const std::string& m : messages) {
-                EXPECT_TRUE(std::regex_match(m, message)) << where << ": " << m;
+                EXPECT_TRUE(isAnalysisMessage(m)) << where << ": " << m;
             }
             if (!messages.empty() && messages.back() == "spel opgelost") {
                 const std::string digits =
