@@ -58,6 +58,15 @@ WindowTest::WindowTest(const std::vector<std::string>& args) {
     if (!QTest::qWaitForWindowExposed(form.get())) {
         qFatal("the window was not shown");
     }
+    unansweredWaits.setInterval(200);
+    QObject::connect(&unansweredWaits, &QTimer::timeout, [] {
+        if (waitFlag && !haltFlag && AnalysisScript::running == 0) {
+            QTest::qFail("the analysis waits for a key, but no script answers it", __FILE__,
+                         __LINE__);
+            stopAnalysis();
+        }
+    });
+    unansweredWaits.start();
 }
 
 WindowTest::~WindowTest() {
@@ -152,14 +161,20 @@ QPoint optionFrame(std::uint8_t nr, std::uint8_t d) {
 
 AnalysisScript::AnalysisScript(std::vector<std::function<void()>> actions_)
     : actions(std::move(actions_)) {
+    ++running;
     clock.start();
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
     timer.start();
 }
 
+AnalysisScript::~AnalysisScript() {
+    --running;
+}
+
 void AnalysisScript::tick() {
-    if (!waitFlag) {
+    // A halted analysis passes its waits on its own while it unwinds.
+    if (!waitFlag || haltFlag) {
         return;
     }
     if (next < actions.size() && clock.elapsed() < scriptDeadlineMs) {

@@ -52,6 +52,8 @@ class WindowTest {
 
     FakeDesktop desktop;
     std::unique_ptr<TForm1> form;
+    // Fails the test and stops an analysis that waits with no script to answer it.
+    QTimer unansweredWaits;
 
     // Puts a puzzle line on the board as givens with fresh options and shows it.
     void load(const std::string& line);
@@ -83,10 +85,14 @@ QPoint optionFrame(std::uint8_t nr, std::uint8_t d);
 class AnalysisScript {
   public:
     explicit AnalysisScript(std::vector<std::function<void()>> actions);
+    ~AnalysisScript();
+    AnalysisScript(const AnalysisScript&) = delete;
+    AnalysisScript& operator=(const AnalysisScript&) = delete;
+
+    static inline int running = 0;  // scripts alive now
 
     QStringList messagesAtWaits;
     bool overran = false;  // the analysis waited for more than the actions
-    bool anyActionLeft() const { return next < actions.size(); }
 
   private:
     void tick();

@@ -1,0 +1,280 @@
+// The analysis driven through the window: its steps on the board, the keys that go on and stop
+// it, and everything else the user can do while a step waits.
+#include <QTest>
+#include <set>
+#include <utility>
+
+#include "analysis.h"
+#include "game_unit.h"
+#include "puzzles.h"
+#include "window_fixture.h"
+
+namespace vakkoor::testing {
+
+namespace {
+
+const QString trailer = QString::fromLatin1(stepTrailer);
+
+std::string easyPuzzle() {
+    return readCollection("norvig_easy50.txt").front();
+}
+
+std::string solvedGrid() {
+    return "483921657967345821251876493548132976729564138"
+           "136798245372689514814253769695417382";
+}
+
+using Option = std::pair<std::uint8_t, std::uint8_t>;  // cell, digit
+
+// The options framed in colour on the board's canvas.
+std::set<Option> framedOptions(const WindowTest& w, const QColor& colour) {
+    std::set<Option> framed;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            const QPoint f = optionFrame(nr, d);
+            if (w.outlined(f.x(), f.y(), f.x() + 12, f.y() + 16, colour)) {
+                framed.insert({nr, d});
+            }
+        }
+    }
+    return framed;
+}
+
+// The digits that the options show, '0' where a cell has more or fewer than one.
+std::string optionDigits() {
+    std::string digits;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const Mask options = cellAtNr(nr).options;
+        char digit = '0';
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            if (options == digitMask(d)) {
+                digit = static_cast<char>('0' + d);
+            }
+        }
+        digits += digit;
+    }
+    return digits;
+}
+
+std::vector<std::function<void()>> spaces(WindowTest& w, int count) {
+    return std::vector<std::function<void()>>(static_cast<std::size_t>(count),
+                                              [&w] { w.press(Qt::Key_Space); });
+}
+
+}  // namespace
+
+class WindowAnalysisTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void spaceRunsTheAnalysisToTheSolvedGame() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        const AnalysisScript script(spaces(w, 400));
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        QCOMPARE(mode, modeAnalyse);
+        QCOMPARE(selCell, 0);
+        QVERIFY(w.form->optionbox->isChecked());
+        const QStringList& seen = script.messagesAtWaits;
+        QVERIFY(seen.size() > 3);
+        QCOMPARE(seen.back(), QStringLiteral("spel opgelost"));
+        for (int i = 0; i + 1 < seen.size(); i += 2) {
+            QVERIFY2(seen[i].endsWith(trailer) && seen[i] != trailer, qPrintable(seen[i]));
+            QCOMPARE(seen[i + 1], trailer);
+        }
+        QCOMPARE(seen.front(), QStringLiteral("rij 1:  Velden[1,2,3,4,5,7,8,9] (enige veld voor "
+                                              "optie)") +
+                                   trailer);
+        QVERIFY(isValidSolution(optionDigits()));
+        QVERIFY(keepsGivens(easyPuzzle(), optionDigits()));
+        QVERIFY(!w.outlined(2, 2, 63, 63, clOrange));
+    }
+
+    void aStepIsDrawnThenApplied() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        std::set<Option> crossed;
+        std::set<Option> resting;
+        const AnalysisScript script({
+            [&] {
+                crossed = framedOptions(w, clRed);
+                resting = framedOptions(w, clStepGreen);
+                for (const Option& o : crossed) {
+                    const QPoint f = optionFrame(o.first, o.second);
+                    QCOMPARE(w.pixel(f.x() + 1, f.y() + 1), clLightRed);  // the cross
+                    QVERIFY(cellAtNr(o.first).options & digitMask(o.second));
+                }
+                w.press(Qt::Key_Space);
+            },
+            [&] {
+                for (const Option& o : crossed) {
+                    QCOMPARE(cellAtNr(o.first).options & digitMask(o.second), 0);
+                    const QPoint f = optionFrame(o.first, o.second);
+                    QCOMPARE(w.pixel(f.x(), f.y()), clWhite);
+                }
+                QVERIFY(framedOptions(w, clStepGreen).empty());
+                w.press(Qt::Key_Escape);
+            },
+        });
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QVERIFY(!crossed.empty());
+        QVERIFY(!resting.empty());
+        QCOMPARE(script.messagesAtWaits.size(), 2);
+    }
+
+    void escapeCompletesTheStepAndSwitchesToPlay() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        std::set<Option> crossed;
+        const AnalysisScript script({[&] {
+            crossed = framedOptions(w, clRed);
+            w.press(Qt::Key_Escape);
+        }});
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QCOMPARE(script.messagesAtWaits.size(), 1);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        QCOMPARE(mode, modePlay);
+        QCOMPARE(selCell, 1);
+        QVERIFY(!crossed.empty());
+        for (const Option& o : crossed) {
+            QCOMPARE(cellAtNr(o.first).options & digitMask(o.second), 0);
+        }
+        // In play mode the keys move the selection again.
+        w.press(Qt::Key_Space);
+        QCOMPARE(selCell, 2);
+    }
+
+    void anotherModeEndsTheAnalysis() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        const AnalysisScript script({[&] { w.chooseMode(modeNew); }});
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QCOMPARE(mode, modeNew);
+        QCOMPARE(selCell, 1);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(w.outlined(2 + i, 2 + i, 63 - i, 63 - i, clOrange));
+        }
+    }
+
+    void commandsWaitForTheStep() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        const std::string digits = boardDigits();
+        Mask optionsBefore[82] = {};
+        const AnalysisScript script({
+            [&] {
+                for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                    optionsBefore[nr] = cellAtNr(nr).options;
+                }
+                for (QPushButton* refused :
+                     {w.form->clearBtn, w.form->recalcbutton, w.form->orgBtn, w.form->userBtn,
+                      w.form->helpBtn, w.form->openBtn, w.form->saveBtn}) {
+                    w.form->msglabel->clear();
+                    w.click(refused);
+                    QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+                }
+                w.click(w.form->solveBtn);
+                QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                QTest::mouseClick(w.form->morvel, Qt::LeftButton);
+                w.showOptions(false);
+                QVERIFY(w.form->optionbox->isChecked());
+                w.type('7');
+                w.press(Qt::Key_Delete);
+                QCOMPARE(boardDigits(), digits);
+                for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                    QCOMPARE(cellAtNr(nr).options, optionsBefore[nr]);
+                }
+                w.press(Qt::Key_Space);
+            },
+            [&] { w.press(Qt::Key_Escape); },
+        });
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QCOMPARE(script.messagesAtWaits.size(), 2);
+        QCOMPARE(script.messagesAtWaits[1], trailer);
+        QVERIFY(w.desktop.dialogs.empty());
+        QCOMPARE(w.desktop.opened.size(), std::size_t{1});
+        QCOMPARE(w.desktop.opened.front(), homeAddress());
+    }
+
+    void closingTheWindowEndsTheAnalysis() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        const AnalysisScript script({[&] { w.form->close(); }});
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QCOMPARE(script.messagesAtWaits.size(), 1);
+        QVERIFY(!w.form->isVisible());
+        QVERIFY(!waitFlag);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+    }
+
+    void analyseChosenWhileAStepWaits() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        const AnalysisScript script({
+            [&] { w.chooseMode(modeAnalyse); },
+            [&] { w.press(Qt::Key_Escape); },
+        });
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        const QStringList& seen = script.messagesAtWaits;
+        QCOMPARE(seen.size(), 2);
+        // The analysis starts afresh on the board as it is, with its first step.
+        QVERIFY2(seen[1].endsWith(trailer) && seen[1] != trailer, qPrintable(seen[1]));
+        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        QVERIFY(!waitFlag);
+    }
+
+    void selectorRowsAndTheEndedAnalysis() {
+        WindowTest w;
+        w.load(solvedGrid());
+        const struct {
+            int y;
+            std::uint8_t mode;
+        } rows[] = {{29, modeNew}, {30, modePlay}, {59, modePlay}, {0, modeNew}, {45, modePlay}};
+        for (const auto& row : rows) {
+            QTest::mouseClick(w.form->selectbox, Qt::RightButton, {}, QPoint(3, row.y));
+            QCOMPARE(mode, row.mode);
+            QCOMPARE(selCell, 1);
+        }
+        w.press(Qt::Key_Right);
+        QTest::mouseClick(w.form->selectbox, Qt::LeftButton, {}, QPoint(50, 59));
+        QCOMPARE(selCell, 1);
+        QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
+
+        const AnalysisScript script(spaces(w, 1));
+        QTest::mouseClick(w.form->selectbox, Qt::LeftButton, {}, QPoint(50, 60));
+        QVERIFY(!script.overran);
+        QCOMPARE(script.messagesAtWaits, QStringList{QStringLiteral("spel opgelost")});
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        QCOMPARE(mode, modeAnalyse);
+        QCOMPARE(selCell, 0);
+        QVERIFY(w.outlined(2, 2, 63, 63, clWhite));
+        // The ended analysis: the keys and the board do nothing, the options stay shown.
+        w.press(Qt::Key_Space);
+        w.press(Qt::Key_Delete);
+        w.clickCell(40);
+        QCOMPARE(selCell, 0);
+        QCOMPARE(boardDigits(), solvedGrid());
+        w.click(w.form->optionbox);
+        QVERIFY(w.form->optionbox->isChecked());
+        w.click(w.form->solveBtn);
+        QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+        w.chooseMode(modePlay);
+        QCOMPARE(selCell, 1);
+        QVERIFY(w.outlined(2, 2, 63, 63, clOrange));
+    }
+};
+
+}  // namespace vakkoor::testing
+
+QTEST_MAIN(vakkoor::testing::WindowAnalysisTest)
+#include "window_analysis_test.moc"
