@@ -70,8 +70,4 @@ std::uint8_t solveLiteral(std::uint8_t state) {
     }
 }
 
-std::uint8_t solve(std::uint8_t state) {
-    return solveLiteral(state);
-}
-
 }  // namespace vakkoor

@@ -1,0 +1,34 @@
+// The first filling of a board's open cells in cell and digit order, found by a search that
+// prunes with propagation but never changes which filling comes first.
+#ifndef VAKKOOR_GAME_FILL_SEARCH_H
+#define VAKKOOR_GAME_FILL_SEARCH_H
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vakkoor {
+
+// One digit per cell, indexed by cell number - 1; 0 for none.
+using Filling = std::array<std::uint8_t, 81>;
+
+struct FillProblem {
+    // The digits standing on the board; open cells must avoid those of their row, column and
+    // group. They are never tested against each other. Entries of open cells are ignored.
+    Filling placed{};
+    // The cells to fill, each with a digit 1..9 that no other open cell of its units holds.
+    std::array<bool, 81> open{};
+    // When not empty, the digits of boundCells (open cells in ascending order) must read
+    // lexicographically greater than boundDigits.
+    std::vector<std::uint8_t> boundCells;
+    std::vector<std::uint8_t> boundDigits;
+};
+
+// The filling that comes first when the open cells are read in ascending order, or none.
+// Placed cells keep their digits in the result.
+std::optional<Filling> firstFilling(const FillProblem& problem);
+
+}  // namespace vakkoor
+
+#endif
