@@ -3,17 +3,17 @@
 #include <cstddef>
 
 #include "board.h"
+#include "cell_bits.h"
+#include "unit_matching.h"
 
 namespace vakkoor {
 
 namespace {
 
 constexpr Mask allDigits = 0x3FE;
-constexpr int unitCount = 27;
-constexpr int peerCount = 20;
 
 // The bit of a digit, and nothing for a digit outside 1..9, which blocks no other.
-constexpr Mask digitBit(std::uint8_t d) {
+constexpr Mask digitBit(int d) {
     return d >= 1 && d <= 9 ? static_cast<Mask>(1u << d) : Mask{0};
 }
 
@@ -25,74 +25,12 @@ constexpr Mask digitsFrom(int lowest) {
     return lowest <= 1 ? allDigits : static_cast<Mask>(allDigits & ~((1u << lowest) - 1));
 }
 
-std::uint8_t digitOf(Mask single) {
-    return static_cast<std::uint8_t>(__builtin_ctz(single));
-}
-bool isSingle(Mask m) {
-    return m != 0 && (m & (m - 1)) == 0;
-}
-
-struct Geometry {
-    std::uint8_t unitCells[unitCount][9];  // rows 0..8, columns 9..17, groups 18..26
-    std::uint8_t peers[81][peerCount];     // the other cells of a cell's row, column and group
-};
-
-constexpr Geometry makeGeometry() {
-    Geometry g{};
-    for (int i = 0; i < 9; ++i) {
-        for (int k = 0; k < 9; ++k) {
-            g.unitCells[i][k] = static_cast<std::uint8_t>(9 * i + k);
-            g.unitCells[9 + i][k] = static_cast<std::uint8_t>(9 * k + i);
-            g.unitCells[18 + i][k] =
-                static_cast<std::uint8_t>(9 * (3 * (i / 3) + k / 3) + 3 * (i % 3) + k % 3);
-        }
-    }
-    for (int c = 0; c < 81; ++c) {
-        int n = 0;
-        for (int other = 0; other < 81; ++other) {
-            const bool sameRow = other / 9 == c / 9;
-            const bool sameCol = other % 9 == c % 9;
-            const bool sameGroup = other / 27 == c / 27 && (other % 9) / 3 == (c % 9) / 3;
-            if (other != c && (sameRow || sameCol || sameGroup)) {
-                g.peers[c][n++] = static_cast<std::uint8_t>(other);
-            }
-        }
-    }
-    return g;
-}
-
-constexpr Geometry geometry = makeGeometry();
-
-// A set of cell indices 0..80.
-class CellSet {
-  public:
-    void insert(int c) { words_[c >> 6] |= std::uint64_t{1} << (c & 63); }
-    void erase(int c) { words_[c >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
-    bool contains(int c) const { return (words_[c >> 6] >> (c & 63)) & 1; }
-    bool empty() const { return (words_[0] | words_[1]) == 0; }
-    int lowest() const {
-        return words_[0] != 0 ? __builtin_ctzll(words_[0]) : 64 + __builtin_ctzll(words_[1]);
-    }
-    // Calls f for each member in ascending order, over the members at the time of the call.
-    template <typename F>
-    void forEach(F f) const {
-        for (int w = 0; w < 2; ++w) {
-            for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1) {
-                f(64 * w + __builtin_ctzll(bits));
-            }
-        }
-    }
-
-  private:
-    std::uint64_t words_[2] = {0, 0};
-};
-
 // A node of the search: what is still possible where.
 struct Grid {
-    // Open cells: the digits still possible. Placed cells: their own digit, if any.
-    std::array<Mask, 81> cand;
-    // Open cells whose digit has not yet been taken out of their peers.
-    CellSet undecided;
+    // can[d - 1]: the undecided open cells that may still take d, and the decided ones holding d.
+    CellBits can[9];
+    // Open cells whose digit has not yet been taken out of their units.
+    CellBits undecided;
 };
 
 class Search {
@@ -110,102 +48,117 @@ class Search {
     Filling firstInOrder(Grid grid, Filling witness) const;
 
   private:
-    bool decideSingles(Grid& grid, bool& changed) const;
+    bool nakedSingles(Grid& grid, bool& changed) const;
     bool hiddenSingles(Grid& grid, bool& changed) const;
     bool applyBound(Grid& grid, bool& changed) const;
+    bool digitsFitUnits(const Grid& grid) const;
     Filling fillingOf(const Grid& grid) const;
 
     const FillProblem& problem_;
     // Units whose placed digits are 1..9 and distinct: only there must every digit appear.
     bool complete_[unitCount];
+    bool allComplete_ = true;
+    Mask placedIn_[unitCount] = {};
 };
+
+Mask digitsOf(const Grid& grid, int c) {
+    Mask digits = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if ((grid.can[d - 1] & cellBit(c)) != 0) {
+            digits |= digitBit(d);
+        }
+    }
+    return digits;
+}
+
+void decide(Grid& grid, int c, int d) {
+    const CellBits bit = cellBit(c);
+    grid.undecided &= ~bit;
+    for (CellBits& cells : grid.can) {
+        cells &= ~bit;
+    }
+    grid.can[d - 1] = (grid.can[d - 1] & ~cellGeometry.peers[c]) | bit;
+}
+
+// Keeps only the digits of allowed for cell c.
+void restrict(Grid& grid, int c, Mask allowed) {
+    for (int d = 1; d <= 9; ++d) {
+        if ((allowed & digitBit(d)) == 0) {
+            grid.can[d - 1] &= ~cellBit(c);
+        }
+    }
+}
 
 Search::Search(const FillProblem& problem) : problem_(problem) {
     for (int u = 0; u < unitCount; ++u) {
-        Mask seen = 0;
         complete_[u] = true;
-        for (const std::uint8_t c : geometry.unitCells[u]) {
+        forEachCell(cellGeometry.unit[u], [&](int c) {
             if (problem.open[c]) {
-                continue;
+                return;
             }
             const Mask bit = digitBit(problem.placed[c]);
-            if (bit == 0 || (seen & bit) != 0) {
+            if (bit == 0 || (placedIn_[u] & bit) != 0) {
                 complete_[u] = false;
             }
-            seen |= bit;
-        }
+            placedIn_[u] |= bit;
+        });
+        allComplete_ = allComplete_ && complete_[u];
     }
 }
 
 Grid Search::start() const {
     Grid grid{};
+    CellBits blocked[9] = {};
     for (int c = 0; c < 81; ++c) {
-        if (!problem_.open[c]) {
-            grid.cand[c] = digitBit(problem_.placed[c]);
-            continue;
+        if (problem_.open[c]) {
+            grid.undecided |= cellBit(c);
+        } else if (digitBit(problem_.placed[c]) != 0) {
+            blocked[problem_.placed[c] - 1] |= cellGeometry.peers[c];
         }
-        Mask blocked = 0;
-        for (const std::uint8_t p : geometry.peers[c]) {
-            if (!problem_.open[p]) {
-                blocked |= digitBit(problem_.placed[p]);
-            }
-        }
-        grid.cand[c] = allDigits & ~blocked;
-        grid.undecided.insert(c);
+    }
+    for (int d = 0; d < 9; ++d) {
+        grid.can[d] = grid.undecided & ~blocked[d];
     }
     return grid;
 }
 
-bool Search::decideSingles(Grid& grid, bool& changed) const {
+bool Search::nakedSingles(Grid& grid, bool& changed) const {
+    CellBits once = 0;
+    CellBits twice = 0;
+    for (const CellBits cells : grid.can) {
+        twice |= once & cells;
+        once |= cells;
+    }
+    if ((grid.undecided & ~once) != 0) {
+        return false;
+    }
+    const CellBits singles = grid.undecided & ~twice;
     bool ok = true;
-    grid.undecided.forEach([&](int c) {
-        const Mask m = grid.cand[c];
-        if (!ok || !isSingle(m)) {
-            ok = ok && m != 0;
+    forEachCell(singles, [&](int c) {
+        const Mask digits = digitsOf(grid, c);
+        if (digits == 0) {
+            ok = false;  // a single decided before it in this round took its digit
             return;
         }
-        grid.undecided.erase(c);
-        changed = true;
-        for (const std::uint8_t p : geometry.peers[c]) {
-            if (grid.undecided.contains(p) && (grid.cand[p] &= ~m) == 0) {
-                ok = false;
-            }
-        }
+        decide(grid, c, __builtin_ctz(digits));
     });
+    changed = changed || singles != 0;
     return ok;
 }
 
 bool Search::hiddenSingles(Grid& grid, bool& changed) const {
-    for (int u = 0; u < unitCount; ++u) {
-        if (!complete_[u]) {
-            continue;
-        }
-        Mask once = 0;
-        Mask twice = 0;
-        Mask decided = 0;
-        for (const std::uint8_t c : geometry.unitCells[u]) {
-            if (grid.undecided.contains(c)) {
-                twice |= once & grid.cand[c];
-                once |= grid.cand[c];
-            } else {
-                decided |= grid.cand[c];
+    for (int d = 1; d <= 9; ++d) {
+        for (int u = 0; u < unitCount; ++u) {
+            if (!complete_[u] || (placedIn_[u] & digitBit(d)) != 0) {
+                continue;
             }
-        }
-        if ((once | decided) != allDigits) {
-            return false;
-        }
-        for (Mask singles = once & ~twice & ~decided; singles != 0; singles &= singles - 1) {
-            const Mask bit = singles & -singles;
-            bool placed = false;
-            for (const std::uint8_t c : geometry.unitCells[u]) {
-                if (grid.undecided.contains(c) && (grid.cand[c] & bit) != 0) {
-                    changed = changed || grid.cand[c] != bit;
-                    grid.cand[c] = bit;
-                    placed = true;
-                }
+            const CellBits places = grid.can[d - 1] & cellGeometry.unit[u];
+            if (places == 0) {
+                return false;
             }
-            if (!placed) {
-                return false;  // its only cell was taken by another digit of the unit
+            if (atMostOneCell(places) && (places & grid.undecided) != 0) {
+                decide(grid, lowestCell(places), d);
+                changed = true;
             }
         }
     }
@@ -217,20 +170,53 @@ bool Search::hiddenSingles(Grid& grid, bool& changed) const {
 bool Search::applyBound(Grid& grid, bool& changed) const {
     const std::size_t length = problem_.boundCells.size();
     for (std::size_t i = 0; i < length; ++i) {
-        const std::uint8_t c = problem_.boundCells[i];
+        const int c = problem_.boundCells[i];
         const int bound = problem_.boundDigits[i];
         const Mask allowed = digitsFrom(i + 1 == length ? bound + 1 : bound);
-        const Mask m = grid.cand[c];
-        if ((m & allowed) == 0) {
+        const Mask digits = digitsOf(grid, c);
+        if ((digits & allowed) == 0) {
             return false;
         }
-        if ((m & allowed) != m) {
-            grid.cand[c] = m & allowed;
+        if ((digits & allowed) != digits) {
+            restrict(grid, c, allowed);
             changed = true;
             return true;
         }
-        if (m != digitBit(static_cast<std::uint8_t>(bound))) {
+        if (digits != digitBit(bound)) {
             return true;
+        }
+    }
+    return true;
+}
+
+// Where fixed digits repeat, singles miss that a digit can run out of room: each unit still
+// needing it must find a place in a different unit of every other kind.
+bool Search::digitsFitUnits(const Grid& grid) const {
+    for (int d = 1; d <= 9; ++d) {
+        std::uint16_t reach[3][3][9] = {};  // [from kind][to kind][unit]
+        forEachCell(grid.can[d - 1] & grid.undecided, [&](int c) {
+            const int unitOf[3] = {rowOfCell(c), colOfCell(c), groupOfCell(c)};
+            for (int from = 0; from < 3; ++from) {
+                for (int to = 0; to < 3; ++to) {
+                    reach[from][to][unitOf[from]] |= static_cast<std::uint16_t>(1u << unitOf[to]);
+                }
+            }
+        });
+        for (int from = 0; from < 3; ++from) {
+            std::uint16_t needing = 0;
+            for (int i = 0; i < 9; ++i) {
+                const int u = 9 * from + i;
+                const bool holds = (placedIn_[u] & digitBit(d)) != 0 ||
+                                   (grid.can[d - 1] & ~grid.undecided & cellGeometry.unit[u]) != 0;
+                if (complete_[u] && !holds) {
+                    needing = static_cast<std::uint16_t>(needing | (1u << i));
+                }
+            }
+            for (int to = 0; to < 3; ++to) {
+                if (to != from && !everyUnitMatched(reach[from][to], needing)) {
+                    return false;
+                }
+            }
         }
     }
     return true;
@@ -239,14 +225,23 @@ bool Search::applyBound(Grid& grid, bool& changed) const {
 bool Search::propagate(Grid& grid) const {
     for (;;) {
         bool changed = false;
-        if (!decideSingles(grid, changed) || !hiddenSingles(grid, changed)) {
+        if (!nakedSingles(grid, changed)) {
             return false;
         }
-        if (!changed && !applyBound(grid, changed)) {
+        if (changed) {
+            continue;
+        }
+        if (!hiddenSingles(grid, changed)) {
+            return false;
+        }
+        if (changed) {
+            continue;
+        }
+        if (!applyBound(grid, changed)) {
             return false;
         }
         if (!changed) {
-            return true;
+            return allComplete_ || digitsFitUnits(grid);
         }
     }
 }
@@ -255,31 +250,49 @@ Filling Search::fillingOf(const Grid& grid) const {
     Filling filling = problem_.placed;
     for (int c = 0; c < 81; ++c) {
         if (problem_.open[c]) {
-            filling[c] = digitOf(grid.cand[c]);
+            filling[c] = static_cast<std::uint8_t>(__builtin_ctz(digitsOf(grid, c)));
         }
     }
     return filling;
 }
 
+// The undecided cell with the fewest digits left, the first of those in cell order.
+int branchCell(const Grid& grid) {
+    CellBits once = 0;
+    CellBits twice = 0;
+    CellBits thrice = 0;
+    for (const CellBits cells : grid.can) {
+        thrice |= twice & cells;
+        twice |= once & cells;
+        once |= cells;
+    }
+    const CellBits pairs = grid.undecided & ~thrice;
+    if (pairs != 0) {
+        return lowestCell(pairs);
+    }
+    int best = -1;
+    int fewest = 10;
+    forEachCell(grid.undecided, [&](int c) {
+        const int options = __builtin_popcount(digitsOf(grid, c));
+        if (options < fewest) {
+            fewest = options;
+            best = c;
+        }
+    });
+    return best;
+}
+
 int Search::count(const Grid& grid, int limit, Filling& first) const {
-    if (grid.undecided.empty()) {
+    if (grid.undecided == 0) {
         first = fillingOf(grid);
         return 1;
     }
-    int branchCell = -1;
-    int fewest = 10;
-    grid.undecided.forEach([&](int c) {
-        const int options = __builtin_popcount(grid.cand[c]);
-        if (options < fewest) {
-            fewest = options;
-            branchCell = c;
-        }
-    });
+    const int c = branchCell(grid);
     int found = 0;
     Filling ignored;
-    for (Mask rest = grid.cand[branchCell]; rest != 0 && found < limit; rest &= rest - 1) {
+    for (unsigned rest = digitsOf(grid, c); rest != 0 && found < limit; rest &= rest - 1) {
         Grid child = grid;
-        child.cand[branchCell] = rest & -rest;
+        decide(child, c, __builtin_ctz(rest));
         if (propagate(child)) {
             found += count(child, limit - found, found == 0 ? first : ignored);
         }
@@ -290,13 +303,14 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
 // Walks down the open cells in order; at each, every digit below the witness's is tried by a
 // search in any order, which only decides whether a filling lies below it.
 Filling Search::firstInOrder(Grid grid, Filling witness) const {
-    while (!grid.undecided.empty()) {
-        const int c = grid.undecided.lowest();
-        for (Mask rest = grid.cand[c]; rest != 0; rest &= rest - 1) {
+    while (grid.undecided != 0) {
+        const int c = lowestCell(grid.undecided);
+        for (unsigned rest = digitsOf(grid, c); rest != 0; rest &= rest - 1) {
+            const int d = __builtin_ctz(rest);
             Grid child = grid;
-            child.cand[c] = rest & -rest;
-            if (digitOf(child.cand[c]) == witness[c]) {
-                propagate(child);
+            decide(child, c, d);
+            if (d == witness[c]) {
+                propagate(child);  // cannot fail: the witness lies below
                 grid = child;
                 break;
             }
