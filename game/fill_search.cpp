@@ -31,6 +31,9 @@ struct Grid {
     CellBits can[9];
     // Open cells whose digit has not yet been taken out of their units.
     CellBits undecided;
+    // stale[d - 1]: bit u set when the places of d in unit u changed since they were last
+    // looked at for a hidden single.
+    std::uint32_t stale[9];
 };
 
 class Search {
@@ -59,7 +62,15 @@ class Search {
     bool complete_[unitCount];
     bool allComplete_ = true;
     Mask placedIn_[unitCount] = {};
+    // needing_[d - 1]: bit u set for the complete units without a placed d.
+    std::uint32_t needing_[9] = {};
 };
+
+constexpr std::uint32_t allUnits = (1u << unitCount) - 1;
+
+std::uint32_t unitsOf(int c) {
+    return (1u << rowOfCell(c)) | (1u << (9 + colOfCell(c))) | (1u << (18 + groupOfCell(c)));
+}
 
 Mask digitsOf(const Grid& grid, int c) {
     Mask digits = 0;
@@ -74,10 +85,13 @@ Mask digitsOf(const Grid& grid, int c) {
 void decide(Grid& grid, int c, int d) {
     const CellBits bit = cellBit(c);
     grid.undecided &= ~bit;
-    for (CellBits& cells : grid.can) {
-        cells &= ~bit;
+    for (int other = 0; other < 9; ++other) {
+        grid.can[other] &= ~bit;
+        grid.stale[other] |= unitsOf(c);
     }
-    grid.can[d - 1] = (grid.can[d - 1] & ~cellGeometry.peers[c]) | bit;
+    const CellBits taken = grid.can[d - 1] & cellGeometry.peers[c];
+    grid.can[d - 1] = (grid.can[d - 1] & ~taken) | bit;
+    forEachCell(taken, [&](int peer) { grid.stale[d - 1] |= unitsOf(peer); });
 }
 
 // Keeps only the digits of allowed for cell c.
@@ -85,6 +99,7 @@ void restrict(Grid& grid, int c, Mask allowed) {
     for (int d = 1; d <= 9; ++d) {
         if ((allowed & digitBit(d)) == 0) {
             grid.can[d - 1] &= ~cellBit(c);
+            grid.stale[d - 1] |= unitsOf(c);
         }
     }
 }
@@ -103,6 +118,11 @@ Search::Search(const FillProblem& problem) : problem_(problem) {
             placedIn_[u] |= bit;
         });
         allComplete_ = allComplete_ && complete_[u];
+        for (int d = 1; d <= 9; ++d) {
+            if (complete_[u] && (placedIn_[u] & digitBit(d)) == 0) {
+                needing_[d - 1] |= 1u << u;
+            }
+        }
     }
 }
 
@@ -118,6 +138,7 @@ Grid Search::start() const {
     }
     for (int d = 0; d < 9; ++d) {
         grid.can[d] = grid.undecided & ~blocked[d];
+        grid.stale[d] = allUnits;
     }
     return grid;
 }
@@ -148,10 +169,10 @@ bool Search::nakedSingles(Grid& grid, bool& changed) const {
 
 bool Search::hiddenSingles(Grid& grid, bool& changed) const {
     for (int d = 1; d <= 9; ++d) {
-        for (int u = 0; u < unitCount; ++u) {
-            if (!complete_[u] || (placedIn_[u] & digitBit(d)) != 0) {
-                continue;
-            }
+        std::uint32_t units = grid.stale[d - 1] & needing_[d - 1];
+        grid.stale[d - 1] = 0;
+        for (; units != 0; units &= units - 1) {
+            const int u = __builtin_ctz(units);
             const CellBits places = grid.can[d - 1] & cellGeometry.unit[u];
             if (places == 0) {
                 return false;
