@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <cstdint>
+#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -15,7 +16,11 @@ namespace {
 
 const char* const usageText =
     "gebruik:\n"
-    "  vakkoor-cli solve [--max N] PUZZEL     toont de eerste N oplossingen (standaard 1)\n"
+    "  vakkoor-cli solve [--max N] [--literal] PUZZEL\n"
+    "                                         toont de eerste N oplossingen (standaard 1)\n"
+    "  vakkoor-cli solve [--max N] [--literal] --each BESTAND\n"
+    "                                         lost elke regel van BESTAND als puzzel op,\n"
+    "                                         met een lege regel na elke puzzel\n"
     "  vakkoor-cli convert IN UIT             schrijft de puzzel IN naar UIT\n"
     "  vakkoor-cli analyse [--options] PUZZEL toont de analyse stap voor stap, met --options\n"
     "                                         daarna de opties van elk veld\n"
@@ -25,6 +30,7 @@ const char* const usageText =
     "andere naam een tekstbestand waarvan de eerste niet-lege regel de puzzel is in 81\n"
     "tekens (1-9 een cijfer, 0 of . een leeg veld); - leest die regel van standaardinvoer.\n"
     "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens.\n"
+    "--literal zoekt stap voor stap, veld na veld, zonder te snoeien (ter vergelijking).\n"
     "\n"
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
@@ -49,13 +55,15 @@ unsigned long parseCount(const std::string& text) {
     return count;
 }
 
+using Solver = std::uint8_t (*)(std::uint8_t state);
+
 // Presses "oplossen" until maxSolutions solutions were shown or there is none left.
-void printSolutions(unsigned long maxSolutions, std::ostream& out) {
+void printSolutions(unsigned long maxSolutions, Solver solver, std::ostream& out) {
     for (unsigned long shown = 0; shown < maxSolutions;) {
         if (solveState == ssFresh) {
             solutionCount = 0;
         }
-        solveState = solve(solveState);
+        solveState = solver(solveState);
         if (solveState != ssFound) {
             out << "geen oplossing\n";
             return;
@@ -66,8 +74,51 @@ void printSolutions(unsigned long maxSolutions, std::ostream& out) {
     }
 }
 
-int solveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+// Solves each puzzle line of path ("-" for standard input) as a puzzle of its own, each followed
+// by an empty line; a bad line is reported and the others are still solved.
+int solveEach(const std::string& path, unsigned long maxSolutions, Solver solver, std::istream& in,
+              std::ostream& out, std::ostream& err) {
+    static const char* const whiteSpace = " \t\r\n\v\f";
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            throw ReadError(path, "kan niet geopend worden");
+        }
+    }
+    std::istream& lines = path == "-" ? in : file;
+    const std::string source = path == "-" ? "standaardinvoer" : path;
+    int status = exitOk;
+    std::string line;
+    for (unsigned long number = 1; std::getline(lines, line); ++number) {
+        const std::size_t first = line.find_first_not_of(whiteSpace);
+        if (first == std::string::npos) {
+            continue;
+        }
+        const std::size_t last = line.find_last_not_of(whiteSpace);
+        PuzzleImage image;
+        try {
+            image = parsePuzzleLine(line.substr(first, last - first + 1),
+                                    source + ", regel " + std::to_string(number));
+        } catch (const ReadError& e) {
+            err << "leesfout: " << e.what() << '\n';
+            status = exitReadError;
+            continue;
+        }
+        resetState();
+        loadImage(image);
+        makeOptions();
+        printSolutions(maxSolutions, solver, out);
+        out << '\n';
+    }
+    return status;
+}
+
+int solveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
     unsigned long maxSolutions = 1;
+    Solver solver = solve;
+    std::string eachPath;
     std::vector<std::string> puzzles;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--max") {
@@ -75,17 +126,33 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
                 throw UsageError{"--max verwacht een getal"};
             }
             maxSolutions = parseCount(args[++i]);
+        } else if (args[i] == "--literal") {
+            solver = solveLiteral;
+        } else if (args[i] == "--each") {
+            if (i + 1 >= args.size()) {
+                throw UsageError{"--each verwacht een bestand"};
+            }
+            if (!eachPath.empty()) {
+                throw UsageError{"--each mag maar een keer"};
+            }
+            eachPath = args[++i];
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             throw UsageError{"onbekende optie " + args[i]};
         } else {
             puzzles.push_back(args[i]);
         }
     }
+    if (!eachPath.empty()) {
+        if (!puzzles.empty()) {
+            throw UsageError{"solve verwacht --each of een puzzel, niet beide"};
+        }
+        return solveEach(eachPath, maxSolutions, solver, in, out, err);
+    }
     if (puzzles.size() != 1) {
         throw UsageError{"solve verwacht precies een puzzel"};
     }
     loadPuzzleArgument(puzzles.front(), in);
-    printSolutions(maxSolutions, out);
+    printSolutions(maxSolutions, solver, out);
     return exitOk;
 }
 
@@ -98,13 +165,14 @@ int convertCommand(const std::vector<std::string>& args, std::istream& in) {
     return exitOk;
 }
 
-int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
     if (args.empty()) {
         throw UsageError{"geen opdracht"};
     }
     const std::string& command = args.front();
     if (command == "solve") {
-        return solveCommand(args, in, out);
+        return solveCommand(args, in, out, err);
     }
     if (command == "convert") {
         return convertCommand(args, in);
@@ -125,7 +193,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     resetState();
     try {
-        return dispatch(args, in, out);
+        return dispatch(args, in, out, err);
     } catch (const UsageError& e) {
         err << "vakkoor-cli: " << e.reason << "\n\n" << usageText;
         return exitUsage;
