@@ -153,7 +153,7 @@ const std::vector<std::string>& solutions() {
 }
 
 TEST(SolverDifferential, PuzzlesWithGivensRemoved) {
-    for (unsigned seed = 0; seed < 1000; ++seed) {
+    for (unsigned seed = 0; seed < 3000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
         const std::string& solution = solutions()[maker.below(solutions().size())];
@@ -165,7 +165,7 @@ TEST(SolverDifferential, PuzzlesWithGivensRemoved) {
 // Repeated fixed digits: a unit then need not hold every digit, so deductions that assume it
 // would throw away fillings.
 TEST(SolverDifferential, ConflictingFixedDigits) {
-    for (unsigned seed = 0; seed < 800; ++seed) {
+    for (unsigned seed = 0; seed < 2000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
         maker.keepGivens(solutions()[maker.below(solutions().size())], 24 + maker.below(40));
@@ -177,7 +177,7 @@ TEST(SolverDifferential, ConflictingFixedDigits) {
 }
 
 TEST(SolverDifferential, BoardsChangedBetweenPresses) {
-    for (unsigned seed = 0; seed < 1000; ++seed) {
+    for (unsigned seed = 0; seed < 3000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
         maker.keepGivens(solutions()[maker.below(solutions().size())], 28 + maker.below(40));
@@ -189,7 +189,7 @@ TEST(SolverDifferential, BoardsChangedBetweenPresses) {
 }
 
 TEST(SolverDifferential, BoardsWithoutFreeCells) {
-    for (unsigned seed = 0; seed < 200; ++seed) {
+    for (unsigned seed = 0; seed < 500; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
         maker.keepGivens(solutions()[maker.below(solutions().size())], 81);
