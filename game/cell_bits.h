@@ -52,6 +52,11 @@ inline int lowestCell(CellBits cells) {
                     : 64 + __builtin_ctzll(static_cast<std::uint64_t>(cells >> 64));
 }
 
+inline int cellCount(CellBits cells) {
+    return __builtin_popcountll(static_cast<std::uint64_t>(cells)) +
+           __builtin_popcountll(static_cast<std::uint64_t>(cells >> 64));
+}
+
 constexpr bool atMostOneCell(CellBits cells) {
     return (cells & (cells - 1)) == 0;
 }

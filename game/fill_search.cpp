@@ -68,9 +68,29 @@ class Search {
 
 constexpr std::uint32_t allUnits = (1u << unitCount) - 1;
 
-std::uint32_t unitsOf(int c) {
+constexpr std::uint32_t unitsOf(int c) {
     return (1u << rowOfCell(c)) | (1u << (9 + colOfCell(c))) | (1u << (18 + groupOfCell(c)));
 }
+
+struct UnitTables {
+    std::uint32_t units[81];      // the row, column and group of a cell
+    std::uint32_t peerUnits[81];  // every unit that holds a peer of a cell
+};
+
+constexpr UnitTables makeUnitTables() {
+    UnitTables t{};
+    for (int c = 0; c < 81; ++c) {
+        t.units[c] = unitsOf(c);
+        for (int p = 0; p < 81; ++p) {
+            if ((cellGeometry.peers[c] & cellBit(p)) != 0) {
+                t.peerUnits[c] |= unitsOf(p);
+            }
+        }
+    }
+    return t;
+}
+
+constexpr UnitTables unitTables = makeUnitTables();
 
 Mask digitsOf(const Grid& grid, int c) {
     Mask digits = 0;
@@ -86,12 +106,16 @@ void decide(Grid& grid, int c, int d) {
     const CellBits bit = cellBit(c);
     grid.undecided &= ~bit;
     for (int other = 0; other < 9; ++other) {
-        grid.can[other] &= ~bit;
-        grid.stale[other] |= unitsOf(c);
+        if ((grid.can[other] & bit) != 0) {
+            grid.can[other] &= ~bit;
+            grid.stale[other] |= unitTables.units[c];
+        }
     }
     const CellBits taken = grid.can[d - 1] & cellGeometry.peers[c];
     grid.can[d - 1] = (grid.can[d - 1] & ~taken) | bit;
-    forEachCell(taken, [&](int peer) { grid.stale[d - 1] |= unitsOf(peer); });
+    if (taken != 0) {
+        grid.stale[d - 1] |= unitTables.peerUnits[c];
+    }
 }
 
 // Keeps only the digits of allowed for cell c.
@@ -277,7 +301,8 @@ Filling Search::fillingOf(const Grid& grid) const {
     return filling;
 }
 
-// The undecided cell with the fewest digits left, the first of those in cell order.
+// The undecided cell with the fewest digits left; among cells with two, the one that sees the
+// most undecided cells, whose choice settles the most.
 int branchCell(const Grid& grid) {
     CellBits once = 0;
     CellBits twice = 0;
@@ -287,11 +312,19 @@ int branchCell(const Grid& grid) {
         twice |= once & cells;
         once |= cells;
     }
+    int best = -1;
     const CellBits pairs = grid.undecided & ~thrice;
     if (pairs != 0) {
-        return lowestCell(pairs);
+        int mostSeen = -1;
+        forEachCell(pairs, [&](int c) {
+            const int seen = cellCount(grid.undecided & cellGeometry.peers[c]);
+            if (seen > mostSeen) {
+                mostSeen = seen;
+                best = c;
+            }
+        });
+        return best;
     }
-    int best = -1;
     int fewest = 10;
     forEachCell(grid.undecided, [&](int c) {
         const int options = __builtin_popcount(digitsOf(grid, c));
