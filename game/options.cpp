@@ -15,16 +15,6 @@ void eliminate(std::uint8_t nr, Mask mask) {
     }
 }
 
-std::uint8_t optionCount(Mask mask) {
-    std::uint8_t count = 0;
-    for (std::uint8_t d = 1; d <= 9; ++d) {
-        if (mask & digitMask(d)) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 void makeOptions() {
     Mask colMask[10], rowMask[10], groupMask[10];
     for (int i = 1; i <= 9; ++i) {

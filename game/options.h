@@ -17,7 +17,9 @@ constexpr Mask digitMask(std::uint8_t d) {
 // Removes the digits of mask from the row, column and group of nr, nr itself included.
 void eliminate(std::uint8_t nr, Mask mask);
 // The number of digits 1..9 in mask; other bits do not count.
-std::uint8_t optionCount(Mask mask);
+inline std::uint8_t optionCount(Mask mask) {
+    return static_cast<std::uint8_t>(__builtin_popcount(mask & allOptions));
+}
 // Recomputes every cell's options from the digits on the board, forgetting hand edits.
 void makeOptions();
 // True when d stands nowhere in the column, row or group of nr (nr itself included).

@@ -36,19 +36,6 @@ const std::vector<Mask>& combinationsOfSize(std::uint8_t k) {
     return lists[k];
 }
 
-// optionCount by table, as the probe's hot loop needs it: entry m is the number of bits of m.
-constexpr std::array<std::uint8_t, 1024> digitCounts = [] {
-    std::array<std::uint8_t, 1024> counts{};
-    for (std::size_t m = 1; m < counts.size(); ++m) {
-        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
-    }
-    return counts;
-}();
-
-std::uint8_t digitCount(Mask mask) {
-    return digitCounts[mask & 0x3FF];
-}
-
 }  // namespace
 
 bool reduceUnit(std::uint8_t k) {
@@ -64,7 +51,7 @@ bool reduceUnit(std::uint8_t k) {
                 out |= unitBuf[p];
             }
         }
-        if (digitCount(in) == k) {
+        if (optionCount(in) == k) {
             for (std::uint8_t p = 1; p <= 9; ++p) {
                 if (!(combination & digitMask(p))) {
                     removed |= unitBuf[p] & in;
@@ -72,7 +59,7 @@ bool reduceUnit(std::uint8_t k) {
                 }
             }
         }
-        if (digitCount(out) == 9 - k) {
+        if (optionCount(out) == 9 - k) {
             for (std::uint8_t p = 1; p <= 9; ++p) {
                 if (combination & digitMask(p)) {
                     removed |= unitBuf[p] & out;
