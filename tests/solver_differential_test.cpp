@@ -1,6 +1,7 @@
 // The fast solver against the step-by-step one, call after call, on seeded random boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -73,7 +74,8 @@ class BoardMaker {
     std::uint8_t anyDigit() { return static_cast<std::uint8_t>(1 + below(9)); }
     std::uint8_t anyCell() { return static_cast<std::uint8_t>(1 + below(81)); }
 
-    // The solution grid with only `givens` of its digits left as givens, the rest free.
+    // The solution grid with only `givens` of its digits left, some of them as player digits,
+    // the rest free.
     void keepGivens(const std::string& solution, int givens) {
         clearBoard();
         std::vector<std::uint8_t> cells;
@@ -82,8 +84,8 @@ class BoardMaker {
         }
         std::shuffle(cells.begin(), cells.end(), random_);
         for (int i = 0; i < givens; ++i) {
-            cellAtNr(cells[i]) =
-                TCell{ckGiven, static_cast<std::uint8_t>(solution[cells[i] - 1] - '0'), 0};
+            const std::uint8_t digit = static_cast<std::uint8_t>(solution[cells[i] - 1] - '0');
+            cellAtNr(cells[i]) = TCell{chance(20) ? ckPlayer : ckGiven, digit, 0};
         }
         makeOptions();
     }
