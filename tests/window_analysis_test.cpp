@@ -148,6 +148,18 @@ class WindowAnalysisTest : public QObject {
         QCOMPARE(selCell, 2);
     }
 
+    void escapeWhileTheSolvedGameWaits() {
+        WindowTest w;
+        w.load(solvedGrid());
+        const AnalysisScript script({[&] { w.press(Qt::Key_Escape); }});
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QCOMPARE(script.messagesAtWaits, QStringList{QStringLiteral("spel opgelost")});
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        QCOMPARE(mode, modePlay);
+        QCOMPARE(selCell, 1);
+    }
+
     void anotherModeEndsTheAnalysis() {
         WindowTest w;
         w.load(easyPuzzle());

@@ -59,6 +59,11 @@ class WindowBoardTest : public QObject {
         QVERIFY(!w.shows(cellRect(2), clGrey));
         QVERIFY(!w.form->optionbox->isChecked());
         QVERIFY(w.desktop.errors.isEmpty());
+        // A fixed client area that can be minimised but not maximised.
+        QCOMPARE(w.form->size(), QSize(755, 724));
+        QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+        QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
     void startsWithAPuzzleFile() {
