@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board.h"
+#include "cell_bits.h"
 #include "fill_search.h"
 #include "solver.h"
 
@@ -44,11 +45,6 @@ void writeFrom(const std::vector<std::uint8_t>& cells, std::size_t first, const 
     }
 }
 
-bool sharesUnit(std::uint8_t a, std::uint8_t b) {
-    const bool sameGroup = a / 27 == b / 27 && (a % 9) / 3 == (b % 9) / 3;
-    return a / 9 == b / 9 || a % 9 == b % 9 || sameGroup;
-}
-
 // How many of the first free cells hold digits 1..9 that clash neither with each other nor
 // with a digit of a given or player cell.
 std::size_t consistentPrefix(const std::vector<std::uint8_t>& cells) {
@@ -67,7 +63,7 @@ std::size_t consistentPrefix(const std::vector<std::uint8_t>& cells) {
         }
         bool clash = false;
         for (const std::uint8_t other : fixedAndPrefix) {
-            clash = clash || (digitAt(other) == d && sharesUnit(c, other));
+            clash = clash || (digitAt(other) == d && (cellGeometry.peers[c] & cellBit(other)) != 0);
         }
         if (clash) {
             break;
