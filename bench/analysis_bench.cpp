@@ -2,29 +2,16 @@
 // every wait answered at once, so the time is the search for the steps.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <algorithm>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli.h"
+#include "cli_run.h"
+#include "puzzles.h"
 
 namespace {
-
-std::vector<std::string> readPuzzles(const std::string& fileName, std::size_t count) {
-    std::ifstream in(std::string(VAKKOOR_PUZZLES_DIR) + "/" + fileName);
-    if (!in) {
-        throw std::runtime_error("puzzle collection not found: " + fileName);
-    }
-    std::vector<std::string> puzzles;
-    for (std::string line; puzzles.size() < count && std::getline(in, line);) {
-        if (!line.empty()) {
-            puzzles.push_back(line);
-        }
-    }
-    return puzzles;
-}
 
 // The steps that a run printed: every line but the closing messages.
 long stepsShown(const std::string& output) {
@@ -37,18 +24,18 @@ long stepsShown(const std::string& output) {
 }
 
 void analyseCollection(benchmark::State& state, const std::string& fileName, std::size_t count) {
-    const std::vector<std::string> puzzles = readPuzzles(fileName, count);
+    std::vector<std::string> puzzles = vakkoor::testing::readCollection(fileName);
+    puzzles.resize(std::min(count, puzzles.size()));
     long steps = 0;
     for (auto _ : state) {
         for (const std::string& puzzle : puzzles) {
-            std::istringstream in(puzzle);
-            std::ostringstream out;
-            std::ostringstream err;
-            if (vakkoor::runCli({"analyse", "-"}, in, out, err) != vakkoor::exitOk) {
-                state.SkipWithError(err.str().c_str());
+            const vakkoor::testing::CliRun run =
+                vakkoor::testing::runTool({"analyse", "-"}, puzzle);
+            if (run.status != vakkoor::exitOk) {
+                state.SkipWithError(run.err.c_str());
                 return;
             }
-            steps += stepsShown(out.str());
+            steps += stepsShown(run.out);
         }
     }
     state.counters["steps"] =

@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game_unit.h"
 #include "io_unit.h"
+#include "puzzles.h"
 
 namespace {
 
@@ -24,24 +23,10 @@ struct Puzzle {
     TCell cells[10][10];
 };
 
-std::vector<std::string> readLines(const std::string& fileName) {
-    std::ifstream in(std::string(VAKKOOR_PUZZLES_DIR) + "/" + fileName);
-    if (!in) {
-        throw std::runtime_error("puzzle collection not found: " + fileName);
-    }
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 // The board as a loaded puzzle file leaves it; lineNumbers (1-based) picks some, none all.
 std::vector<Puzzle> loadPuzzles(const std::string& fileName,
                                 const std::vector<int>& lineNumbers = {}) {
-    const std::vector<std::string> lines = readLines(fileName);
+    const std::vector<std::string> lines = testing::readCollection(fileName);
     std::vector<Puzzle> puzzles;
     auto add = [&](const std::string& line) {
         clearBoard();

@@ -10,28 +10,22 @@
 
 #include "analysis_fixture.h"
 #include "cli.h"
+#include "cli_run.h"
 
 namespace vakkoor::testing {
 namespace {
 
 const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
 
-struct CliRun {
+struct AnalyseRun {
     int status;
     std::vector<std::string> lines;
     std::string err;
 };
 
-CliRun runAnalyse(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    CliRun run{runCli(args, in, out, err), {}, err.str()};
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);) {
-        run.lines.push_back(line);
-    }
-    return run;
+AnalyseRun runAnalyse(const std::vector<std::string>& args, const std::string& input = "") {
+    const CliRun run = runTool(args, input);
+    return {run.status, splitLines(run.out), run.err};
 }
 
 // The digits that the nine option lines of --options show, "0" where a cell is not decided.
@@ -125,7 +119,7 @@ TEST(AnalyseCommandTest, PrintsWhatEveryWaitShowsButTheLoneTrailer) {
     }
     expected.push_back("einde analyse");
 
-    const CliRun run = runAnalyse({"analyse", "-"}, puzzle + "\n");
+    const AnalyseRun run = runAnalyse({"analyse", "-"}, puzzle + "\n");
     EXPECT_EQ(run.status, exitOk);
     EXPECT_EQ(run.lines, expected);
     EXPECT_EQ(run.lines[run.lines.size() - 2], "spel opgelost");
@@ -134,7 +128,7 @@ TEST(AnalyseCommandTest, PrintsWhatEveryWaitShowsButTheLoneTrailer) {
 
 TEST(AnalyseCommandTest, OptionsOfASolvedPuzzleAreItsSolution) {
     const std::string puzzle = readCollection("norvig_easy50.txt")[1];
-    const CliRun run = runAnalyse({"analyse", "--options", "-"}, puzzle);
+    const AnalyseRun run = runAnalyse({"analyse", "--options", "-"}, puzzle);
     ASSERT_GE(run.lines.size(), 11u);
     const std::vector<std::string> optionLines(run.lines.end() - 9, run.lines.end());
     EXPECT_EQ(run.lines[run.lines.size() - 10], "einde analyse");
@@ -146,7 +140,7 @@ TEST(AnalyseCommandTest, OptionsOfASolvedPuzzleAreItsSolution) {
 }
 
 TEST(AnalyseCommandTest, MissingOptionsAreAnsweredWithEscape) {
-    const CliRun run =
+    const AnalyseRun run =
         runAnalyse({"analyse", "--options", "-"}, readCollection("no_solution.txt").front());
     ASSERT_EQ(run.lines.size(), 12u);
     EXPECT_EQ(std::vector<std::string>(run.lines.begin(), run.lines.begin() + 3),
@@ -159,7 +153,7 @@ TEST(AnalyseCommandTest, MissingOptionsAreAnsweredWithEscape) {
 
 TEST(AnalyseCommandTest, OptionsPrintAscendingDigitsPerCell) {
     // An empty puzzle: nothing to find, every cell keeps every option.
-    const CliRun run = runAnalyse({"analyse", "-", "--options"}, std::string(81, '.'));
+    const AnalyseRun run = runAnalyse({"analyse", "-", "--options"}, std::string(81, '.'));
     ASSERT_EQ(run.lines.size(), 10u);
     EXPECT_EQ(run.lines[0], "einde analyse");
     std::string full = "123456789";
@@ -183,7 +177,7 @@ TEST(AnalyseCommandTest, WrongArgumentsAndUnreadablePuzzlesFailAsForSolve) {
         {{"analyse", "-"}, exitReadError, "leesfout: "},
     };
     for (const Case& c : cases) {
-        const CliRun run = runAnalyse(c.args);
+        const AnalyseRun run = runAnalyse(c.args);
         EXPECT_EQ(run.status, c.status) << c.args.back();
         EXPECT_EQ(run.err.substr(0, c.errStart.size()), c.errStart) << c.args.back();
         EXPECT_TRUE(run.lines.empty()) << c.args.back();
@@ -203,7 +197,7 @@ TEST(AnalyseCommandTest, EndsOnEveryPuzzleCollection) {
         const std::vector<std::string> puzzles = readCollection(name);
         const std::size_t stride = std::max<std::size_t>(1, puzzles.size() / samplePerCollection);
         for (std::size_t i = 0; i < puzzles.size(); i += stride) {
-            const CliRun run = runAnalyse({"analyse", "--options", "-"}, puzzles[i]);
+            const AnalyseRun run = runAnalyse({"analyse", "--options", "-"}, puzzles[i]);
             const std::string where = name + " line " + std::to_string(i + 1);
             ASSERT_EQ(run.status, exitOk) << where;
             ASSERT_GE(run.lines.size(), 10u) << where;

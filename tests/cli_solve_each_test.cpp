@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "cli_run.h"
 #include "puzzles.h"
 
 namespace vakkoor {
@@ -14,19 +15,8 @@ namespace {
 
 using testing::readCollection;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun runTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runTool;
 
 std::string writeFile(const std::string& name, const std::string& text) {
     const std::string path = ::testing::TempDir() + "vakkoor_each_" + name;

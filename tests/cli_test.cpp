@@ -7,24 +7,14 @@
 #include <vector>
 
 #include "cli.h"
+#include "cli_run.h"
 #include "puzzles.h"
 
 namespace vakkoor {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun runTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runTool;
 
 std::string tempPath(const std::string& name) {
     return ::testing::TempDir() + "vakkoor_cli_" + name;
