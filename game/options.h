@@ -18,7 +18,11 @@ constexpr Mask digitMask(std::uint8_t d) {
 void eliminate(std::uint8_t nr, Mask mask);
 // The number of digits 1..9 in mask; other bits do not count.
 inline std::uint8_t optionCount(Mask mask) {
-    return static_cast<std::uint8_t>(__builtin_popcount(mask & allOptions));
+    unsigned bits = mask & allOptions;  // summed in parallel: pairs, nibbles, bytes
+    bits = bits - ((bits >> 1) & 0x5555u);
+    bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+    bits = (bits + (bits >> 4)) & 0x0F0Fu;
+    return static_cast<std::uint8_t>((bits + (bits >> 8)) & 0x1Fu);
 }
 // Recomputes every cell's options from the digits on the board, forgetting hand edits.
 void makeOptions();
