@@ -20,17 +20,11 @@ namespace vakkoor {
 namespace {
 
 using testing::boardDigits;
+using testing::emptyBoardOf;
 using testing::isValidSolution;
 using testing::keepsGivens;
 using testing::loadLine;
 using testing::readCollection;
-
-// The puzzle line as the board shows it with every free cell empty.
-std::string emptyBoardOf(const std::string& line) {
-    std::string digits = line;
-    std::replace(digits.begin(), digits.end(), '.', '0');
-    return digits;
-}
 
 // Presses the solve button until there is no solution left, checking each one; returns how
 // many there were, or stops at limit.

@@ -10,6 +10,7 @@ namespace vakkoor {
 namespace {
 
 using testing::boardDigits;
+using testing::emptyBoardOf;
 using testing::isValidSolution;
 using testing::keepsGivens;
 using testing::loadLine;
@@ -25,13 +26,6 @@ std::vector<std::string> allSolutions(std::uint8_t (*solver)(std::uint8_t)) {
     return solutions;
 }
 
-std::string withZeros(std::string puzzle) {
-    for (char& ch : puzzle) {
-        ch = ch == '.' ? '0' : ch;
-    }
-    return puzzle;
-}
-
 TEST(LiteralSolver, UniquePuzzlesGiveOneSolutionThenNone) {
     for (const std::string& puzzle : readCollection("norvig_easy50.txt")) {
         loadLine(puzzle);
@@ -41,7 +35,7 @@ TEST(LiteralSolver, UniquePuzzlesGiveOneSolutionThenNone) {
         EXPECT_TRUE(keepsGivens(puzzle, solution)) << puzzle;
 
         EXPECT_EQ(solveLiteral(ssFound), ssNone) << puzzle;
-        EXPECT_EQ(boardDigits(), withZeros(puzzle))
+        EXPECT_EQ(boardDigits(), emptyBoardOf(puzzle))
             << "a search that ends without a solution empties every free cell";
     }
 }
@@ -61,7 +55,7 @@ TEST(LiteralSolver, SeveralSolutionsComeInLexicographicOrder) {
                 EXPECT_LT(solutions[i - 1], solutions[i]);
             }
         }
-        EXPECT_EQ(boardDigits(), withZeros(puzzles[line]));
+        EXPECT_EQ(boardDigits(), emptyBoardOf(puzzles[line]));
     }
 }
 
@@ -70,7 +64,7 @@ TEST(LiteralSolver, PuzzlesWithoutSolution) {
     for (int line : {0, 1, 2, 4}) {
         loadLine(puzzles[line]);
         EXPECT_EQ(solveLiteral(ssFresh), ssNone) << "line " << line + 1;
-        EXPECT_EQ(boardDigits(), withZeros(puzzles[line]));
+        EXPECT_EQ(boardDigits(), emptyBoardOf(puzzles[line]));
     }
 }
 
@@ -130,7 +124,7 @@ TEST(LiteralSolver, ResumeKeepsAPlayersDigitPlacedOverASolution) {
     cellAtNr(taken).kind = ckPlayer;
 
     EXPECT_EQ(solveLiteral(ssFound), ssNone);
-    std::string expected = withZeros(puzzle);
+    std::string expected = emptyBoardOf(puzzle);
     expected[taken - 1] = static_cast<char>('0' + digit);
     EXPECT_EQ(boardDigits(), expected);
 }

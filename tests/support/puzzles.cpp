@@ -1,5 +1,6 @@
 #include "puzzles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -32,6 +33,11 @@ void loadLine(const std::string& line) {
 
 std::string boardDigits() {
     return boardToLine('0');
+}
+
+std::string emptyBoardOf(std::string puzzle) {
+    std::replace(puzzle.begin(), puzzle.end(), '.', '0');
+    return puzzle;
 }
 
 bool isValidSolution(const std::string& digits) {

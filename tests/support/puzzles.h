@@ -17,6 +17,9 @@ void loadLine(const std::string& line);
 // The 81 digits of the board in cell order, "0" for an empty cell.
 std::string boardDigits();
 
+// The puzzle line as boardDigits() shows it with every free cell empty: "." becomes "0".
+std::string emptyBoardOf(std::string puzzle);
+
 // True when the digits fill the board with every unit holding 1..9 once.
 bool isValidSolution(const std::string& digits);
 
