@@ -173,6 +173,44 @@ void slowestPuzzle(benchmark::State& state) {
 }
 BENCHMARK(slowestPuzzle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+unsigned long pressesUntilNone(const Puzzle& puzzle) {
+    std::memcpy(board, puzzle.cells, sizeof board);
+    unsigned long found = 0;
+    for (std::uint8_t state = ssFresh; (state = solve(state)) == ssFound;) {
+        ++found;
+    }
+    return found;
+}
+
+// Every solution of every serg puzzle, one press each: their counts run from 2 to 1404 with
+// median 130.
+void sergAllSolutions(benchmark::State& state) {
+    const std::vector<Puzzle> puzzles = loadPuzzles("serg_benchmark_first5000.txt");
+    std::vector<unsigned long> counts;
+    for (auto _ : state) {
+        counts.clear();
+        for (const Puzzle& puzzle : puzzles) {
+            counts.push_back(pressesUntilNone(puzzle));
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    state.counters["fewest"] = static_cast<double>(counts.front());
+    state.counters["most"] = static_cast<double>(counts.back());
+    state.counters["median"] = static_cast<double>(counts[counts.size() / 2]);
+}
+BENCHMARK(sergAllSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The collections' puzzle with the most solutions: 105,095 presses.
+void mostSolutions(benchmark::State& state) {
+    const std::vector<Puzzle> puzzle = loadPuzzles("multi_solution.txt", {8});
+    unsigned long found = 0;
+    for (auto _ : state) {
+        found = pressesUntilNone(puzzle.front());
+    }
+    state.counters["solutions"] = static_cast<double>(found);
+}
+BENCHMARK(mostSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Seeded boards made to be hard for a search: few digits, digits that clash, solution grids
 // relabelled so that the first row is 9 8 7 6 5 4 3 2 1 and the cell order meets it last,
 // and real puzzles with a given changed or removed.
