@@ -409,19 +409,26 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
 
 }  // namespace
 
-std::optional<Filling> firstFilling(const FillProblem& problem) {
+FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     const Search search(problem);
     Grid grid = search.start();
     if (!search.propagate(grid)) {
-        return std::nullopt;
+        return {};
     }
     Filling first;
     const int found = search.count(grid, 2, first);
     if (found == 0) {
-        return std::nullopt;
+        return {};
     }
     // A lone filling is the first in any order.
-    return found == 1 ? first : search.firstInOrder(grid, first);
+    if (found == 1) {
+        return {first, true};
+    }
+    return {search.firstInOrder(grid, first), false};
+}
+
+std::optional<Filling> firstFilling(const FillProblem& problem) {
+    return firstFillingAndWhetherAlone(problem).filling;
 }
 
 }  // namespace vakkoor
