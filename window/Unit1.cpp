@@ -10,6 +10,7 @@
 #include "board_screen.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "palette.h"
 
 namespace vakkoor {
 
@@ -73,6 +74,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     Form1 = this;
     analysisScreen = &windowScreen();
     setFixedSize(755, 724);
+    setPalette(lightPalette());
     setWindowTitle(QStringLiteral("Vakkoor"));
     setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
     setFocusPolicy(Qt::StrongFocus);
@@ -83,6 +85,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     };
     PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+    PaintBox1->OnCanvasRenewed = [this] { PaintBox1Paint(); };
 
     clearBtn = makeButton(this, QRect(632, 632, 97, 25), QStringLiteral("wissen"), clRed);
     msglabel = makeLabel(this, QRect(32, 680, 697, 25), QString(), 16);
