@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "analysis.h"
 #include "board_screen.h"
 #include "commands.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                            Qt::WindowCloseButtonHint),
       desktop(desktop_) {
     Form1 = this;
+    installAccessibility();
     analysisScreen = &windowScreen();
     setFixedSize(755, 724);
     setPalette(lightPalette());
@@ -188,7 +190,9 @@ void TForm1::showFileCaption() {
 }
 
 void TForm1::setMessage(const QString& text) {
+    const QString before = msglabel->text();
     msglabel->setText(text);
+    messageShown(before);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
