@@ -35,7 +35,7 @@ void TForm1::solveBtnClick() {
         setMessage(QStringLiteral("niet in PLAY mode"));
         return;
     }
-    if (analyseBusy()) {
+    if (analyseBusy([this] { solveBtnClick(); })) {
         return;
     }
     if (solveState == ssFresh) {
@@ -52,7 +52,7 @@ void TForm1::solveBtnClick() {
 }
 
 void TForm1::recalcbuttonClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { recalcbuttonClick(); })) {
         return;
     }
     makeOptions();
@@ -60,7 +60,7 @@ void TForm1::recalcbuttonClick() {
 }
 
 void TForm1::orgBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { orgBtnClick(); })) {
         return;
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
@@ -77,7 +77,7 @@ void TForm1::orgBtnClick() {
 }
 
 void TForm1::userBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { userBtnClick(); })) {
         return;
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
@@ -92,7 +92,7 @@ void TForm1::userBtnClick() {
 }
 
 void TForm1::clearBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { clearBtnClick(); })) {
         return;
     }
     clearBoard();
@@ -117,7 +117,7 @@ void TForm1::optionboxClick() {
 
 void TForm1::helpBtnClick() {
     setFocus();
-    if (analyseBusy()) {
+    if (analyseBusy([this] { helpBtnClick(); })) {
         return;
     }
     desktop.openUrl(helpAddress());
