@@ -35,9 +35,9 @@ bool writeFileGrid(const QString& path) {
 }
 
 // The open and save buttons do nothing while the analysis has the board.
-bool refusedInAnalysis() {
+bool refusedInAnalysis(std::function<void()> command) {
     Form1->setFocus();
-    if (analyseBusy()) {
+    if (analyseBusy(std::move(command))) {
         return true;
     }
     if (mode == modeAnalyse) {
@@ -79,7 +79,7 @@ std::uint8_t openGame() {
 }
 
 void TForm1::saveBtnClick() {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this] { saveBtnClick(); })) {
         return;
     }
     const std::uint8_t result = saveGame();
@@ -92,7 +92,7 @@ void TForm1::saveBtnClick() {
 }
 
 void TForm1::openBtnClick() {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this] { openBtnClick(); })) {
         return;
     }
     recordStep([this] {
