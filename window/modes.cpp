@@ -43,7 +43,8 @@ void setMode(std::uint8_t m) {
         Form1->setMessage(QStringLiteral("nieuwe zet..."));
     } else {
         selectCell(0);
-        startAnalysis();
+        // The whole analysis is one step: undo brings back the options from before it.
+        recordStep(startAnalysis);
     }
 }
 
