@@ -44,6 +44,7 @@ void resetProgramState() {
     solveState = 0;
     solutionCount = 0;
     resetAnalysisState();
+    history.clear();
     mode = modeNew;
     fileName.clear();
     fileGrid.fill(0);
