@@ -45,8 +45,7 @@ void resetProgramState() {
     solutionCount = 0;
     resetAnalysisState();
     mode = modeNew;
-    fileName.clear();
-    fileGrid.fill(0);
+    resetFileState();
 }
 
 WindowTest::WindowTest(const std::vector<std::string>& args) {
