@@ -84,16 +84,18 @@ void TForm1::openBtnClick() {
     if (refusedInAnalysis()) {
         return;
     }
-    const std::uint8_t result = openGame();
-    if (result == frDone) {
-        showFileCaption();
-        solveState = ssFresh;
-        setMode(modePlay);
-    } else if (result == frFailed) {
-        setMessage(QStringLiteral("leesfout"));
-        setWindowTitle(QStringLiteral("Vakkoor : "));
-    }
-    makeOptions();
+    recordStep([this] {
+        const std::uint8_t result = openGame();
+        if (result == frDone) {
+            showFileCaption();
+            solveState = ssFresh;
+            setMode(modePlay);
+        } else if (result == frFailed) {
+            setMessage(QStringLiteral("leesfout"));
+            setWindowTitle(QStringLiteral("Vakkoor : "));
+        }
+        makeOptions();
+    });
     paintBoard();
 }
 
