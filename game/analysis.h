@@ -84,11 +84,13 @@ class Analysis {
     void waitStep();
     // The space bar: a waiting step goes on.
     void continueStep();
-    // The guard of every command that changes the board. While a step waits it shows
-    // "verlaat analyse mode" and answers true. While a halted analysis unwinds it answers true
-    // silently and runs command once the analysis has unwound, so that the halted step lands
-    // on the board it was found on and the command's own result stays. Else false.
+    // The guard of every command button that changes the board. While a step waits it shows
+    // "verlaat analyse mode" and answers true; else it answers as deferWhileUnwinding.
     bool analyseBusy(std::function<void()> command);
+    // The guard of every other change of cells. While a halted analysis unwinds it answers true
+    // and runs command once the analysis has returned, so that the halted step lands on the
+    // board it was found on and the command's own result stays. Else false.
+    bool deferWhileUnwinding(std::function<void()> command);
 
     // Unit buffers and the display of a subset step.
     void loadUnit(std::uint8_t u);
@@ -164,6 +166,7 @@ void startAnalysis();
 void stopAnalysis();
 void continueStep();
 bool analyseBusy(std::function<void()> command);
+bool deferWhileUnwinding(std::function<void()> command);
 void resetAnalysisState();
 
 }  // namespace vakkoor
