@@ -146,8 +146,9 @@ class Analysis {
     bool colTriplePhase();
     AnalysisEnd closeWith(AnalysisEnd end);
 
-    bool running_ = false;            // startAnalysis has not returned yet
-    bool freshStartPending_ = false;  // choosing analyse halted the running analysis
+    std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
+    bool running_ = false;              // startAnalysis has not returned yet
+    bool freshStartPending_ = false;    // choosing analyse halted the running analysis
     std::vector<std::function<void()>> afterUnwind_;  // commands that waited for the unwind
 };
 

@@ -1,10 +1,27 @@
-#include <array>
 #include <vector>
 
 #include "analysis.h"
+#include "analysis_units.h"
 #include "options.h"
 
 namespace vakkoor {
+
+namespace {
+
+constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
+
+constexpr std::uint32_t unitBit(std::uint8_t u) {
+    return std::uint32_t{1} << u;
+}
+
+// The row, column and group of a cell.
+constexpr std::uint32_t unitsOf(std::uint8_t nr) {
+    const CellXY c = cellXY(nr);
+    return unitBit(c.y) | unitBit(static_cast<std::uint8_t>(9 + c.x)) |
+           unitBit(static_cast<std::uint8_t>(18 + groupOf(nr)));
+}
+
+}  // namespace
 
 void Analysis::copyToProbe() {
     for (std::uint8_t x = 1; x <= 9; ++x) {
@@ -12,60 +29,34 @@ void Analysis::copyToProbe() {
             probeGrid[x][y] = grid[x][y].options;
         }
     }
+    unreducedUnits_ = allUnits;
 }
-
-namespace {
-
-// The combinations of each size 1..4 in enumeration order, listed once: the probe runs through
-// them for every unit of every trial.
-const std::vector<Mask>& combinationsOfSize(std::uint8_t k) {
-    static const std::array<std::vector<Mask>, 5> lists = [] {
-        std::array<std::vector<Mask>, 5> all;
-        CellGrid none{};
-        Analysis enumeration(none);
-        for (std::uint8_t size = 1; size <= 4; ++size) {
-            enumeration.firstCombination(size);
-            do {
-                all[size].push_back(enumeration.combiMask);
-            } while (enumeration.nextCombination(size));
-        }
-        return all;
-    }();
-    return lists[k];
-}
-
-}  // namespace
 
 bool Analysis::reduceUnit(std::uint8_t k) {
+    const std::vector<Mask>& combinations = combinationsOfSize(k);
     Mask removed = 0;
-    for (const Mask combination : combinationsOfSize(k)) {
-        combiMask = combination;
-        Mask in = 0;
-        Mask out = 0;
+    UnitOptions options(unitBuf);
+    for (const Mask combination : combinations) {
+        const Mask in = options.inside(combination);
+        const Mask out = options.outside(combination);
+        // Either test removes only digits that lie both inside and outside the combination.
+        if ((in & out) == 0) {
+            continue;
+        }
+        const bool naked = digitsIn(in) == k;
+        const bool hidden = digitsIn(out) == 9 - k;
+        if (!naked && !hidden) {
+            continue;
+        }
         for (std::uint8_t p = 1; p <= 9; ++p) {
-            if (combination & digitMask(p)) {
-                in |= unitBuf[p];
-            } else {
-                out |= unitBuf[p];
-            }
+            const bool inside = combination & digitMask(p);
+            const Mask taken = !inside && naked ? in : inside && hidden ? out : 0;
+            removed |= unitBuf[p] & taken;
+            unitBuf[p] &= allOptions ^ taken;
         }
-        if (optionCount(in) == k) {
-            for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (!(combination & digitMask(p))) {
-                    removed |= unitBuf[p] & in;
-                    unitBuf[p] &= allOptions ^ in;
-                }
-            }
-        }
-        if (optionCount(out) == 9 - k) {
-            for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (combination & digitMask(p)) {
-                    removed |= unitBuf[p] & out;
-                    unitBuf[p] &= allOptions ^ out;
-                }
-            }
-        }
+        options = UnitOptions(unitBuf);
     }
+    combiMask = combinations.back();
     return removed != 0;
 }
 
@@ -78,6 +69,10 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
     };
     bool changed = false;
     for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
+        // A unit that has not changed since it was reduced to no effect has nothing to give.
+        if (!(unreducedUnits_ & unitBit(u))) {
+            continue;
+        }
         for (std::uint8_t i = 1; i <= 9; ++i) {
             unitBuf[i] = probeAt(memberCell(u, i));
         }
@@ -88,8 +83,13 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
                 if (unitBuf[i] == 0) {
                     emptyCell = nr;
                 }
-                probeAt(nr) = unitBuf[i];
+                if (probeAt(nr) != unitBuf[i]) {
+                    unreducedUnits_ |= unitsOf(nr);
+                    probeAt(nr) = unitBuf[i];
+                }
             }
+        } else {
+            unreducedUnits_ &= ~unitBit(u);
         }
         if (emptyCell != 0) {
             break;
@@ -111,6 +111,7 @@ bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
 }
 
 void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
+    unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
     const std::uint8_t g = groupOf(cellNr(x, y));
     for (std::uint8_t i = 1; i <= 9; ++i) {
