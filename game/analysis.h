@@ -138,8 +138,9 @@ class Analysis {
     void report(StepRule rule, std::uint8_t size);
     bool tripleStep(const TripleCells& cells, const std::string& name);
     bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit);
+    std::uint32_t reducibleUnits(std::uint8_t k);
     bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
-                    std::uint8_t& emptyCell);
+                    std::uint8_t& emptyCell, std::uint32_t reducible);
     void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell);
     bool subsetPhase();
     bool rowTriplePhase();

@@ -32,11 +32,49 @@ void Analysis::copyToProbe() {
     unreducedUnits_ = allUnits;
 }
 
+namespace {
+
+// Where a subset of size k can lie in a unit: a naked one only among the positions with at
+// most k options; a hidden one only where k digits each have at most k places.
+struct SubsetRoom {
+    Mask nakedPositions;
+    bool hiddenPossible;
+
+    SubsetRoom(const Mask units[10], std::uint8_t k) : nakedPositions(0) {
+        Mask placedAtLeast[6] = {};  // [j]: the digits with at least j places
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            const Mask m = units[p];
+            for (int j = 5; j >= 2; --j) {
+                placedAtLeast[j] |= placedAtLeast[j - 1] & m;
+            }
+            placedAtLeast[1] |= m;
+            if (digitsIn(m) <= k) {
+                nakedPositions |= digitMask(p);
+            }
+        }
+        hiddenPossible = digitsIn(allOptions & ~placedAtLeast[k + 1]) >= k;
+    }
+
+    bool rulesOut(Mask combination) const {
+        return !hiddenPossible && (combination & ~nakedPositions) != 0;
+    }
+};
+
+}  // namespace
+
 bool Analysis::reduceUnit(std::uint8_t k) {
     const std::vector<Mask>& combinations = combinationsOfSize(k);
+    combiMask = combinations.back();
+    SubsetRoom room(unitBuf, k);
+    if (!room.hiddenPossible && digitsIn(room.nakedPositions) < k) {
+        return false;
+    }
     Mask removed = 0;
     UnitOptions options(unitBuf);
     for (const Mask combination : combinations) {
+        if (room.rulesOut(combination)) {
+            continue;
+        }
         const Mask in = options.inside(combination);
         const Mask out = options.outside(combination);
         // Either test removes only digits that lie both inside and outside the combination.
@@ -55,8 +93,8 @@ bool Analysis::reduceUnit(std::uint8_t k) {
             unitBuf[p] &= allOptions ^ taken;
         }
         options = UnitOptions(unitBuf);
+        room = SubsetRoom(unitBuf, k);
     }
-    combiMask = combinations.back();
     return removed != 0;
 }
 
@@ -123,11 +161,31 @@ void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
 
 // Places d in (x, y) on a fresh copy of the grid's options and reduces with subsets of size k
 // until nothing changes; true when some cell is left without options.
+// The units whose options on the grid a reduction of size k would change.
+std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
+    std::uint32_t units = 0;
+    for (std::uint8_t u = 1; u <= 27; ++u) {
+        loadUnit(u);
+        if (reduceUnit(k)) {
+            units |= unitBit(u);
+        }
+    }
+    return units;
+}
+
 bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
-                          std::uint8_t& emptyCell) {
+                          std::uint8_t& emptyCell, std::uint32_t reducible) {
     copyToProbe();
     trialPlace(x, y, digitMask(d));
     probeGrid[x][y] = digitMask(d);
+    // A unit that the trial left as it is on the grid reduces as it does there.
+    unreducedUnits_ = reducible;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        if (probeGrid[c.x][c.y] != grid[c.x][c.y].options) {
+            unreducedUnits_ |= unitsOf(nr);
+        }
+    }
     bool changed = true;
     while (changed && emptyCell == 0) {
         changed = probeRows(emptyCell, k) || probeCols(emptyCell, k) || probeGroups(emptyCell, k);
@@ -157,6 +215,7 @@ void Analysis::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t
 bool Analysis::probeStep() {
     std::uint8_t emptyCell = 0;
     for (std::uint8_t k = 1; k <= 4; ++k) {
+        const std::uint32_t reducible = reducibleUnits(k);
         for (std::uint8_t n = 1; n <= 81; ++n) {
             const CellXY c = cellXY(n);
             const Mask options = grid[c.x][c.y].options;
@@ -164,7 +223,8 @@ bool Analysis::probeStep() {
                 continue;
             }
             for (std::uint8_t d = 1; d <= 9; ++d) {
-                if (!(options & digitMask(d)) || !trialFails(c.x, c.y, d, k, emptyCell)) {
+                if (!(options & digitMask(d)) ||
+                    !trialFails(c.x, c.y, d, k, emptyCell, reducible)) {
                     continue;
                 }
                 report(StepRule::probe, k);
