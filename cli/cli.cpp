@@ -8,7 +8,9 @@
 #include "analyse_command.h"
 #include "command_args.h"
 #include "game_unit.h"
+#include "generate_command.h"
 #include "io_unit.h"
+#include "rate_command.h"
 
 namespace vakkoor {
 
@@ -24,6 +26,17 @@ const char* const usageText =
     "  vakkoor-cli convert IN UIT             schrijft de puzzel IN naar UIT\n"
     "  vakkoor-cli analyse [--options] PUZZEL toont de analyse stap voor stap, met --options\n"
     "                                         daarna de opties van elk veld\n"
+    "  vakkoor-cli rate PUZZEL                het aantal oplossingen (0, 1 of \"2 of meer\") en\n"
+    "                                         bij precies een oplossing het niveau en het\n"
+    "                                         aantal stappen van de analyse\n"
+    "  vakkoor-cli rate --each BESTAND        beoordeelt elke regel van BESTAND als puzzel,\n"
+    "                                         met een lege regel na elke puzzel\n"
+    "  vakkoor-cli generate [--level L] [--count N] [--seed S] [--symmetric]\n"
+    "                                         maakt N nieuwe puzzels (standaard 1) van\n"
+    "                                         niveau L (1 tot 4, standaard 2), minimaal en\n"
+    "                                         met een oplossing; --symmetric houdt de\n"
+    "                                         cijfers symmetrisch bij een halve draai;\n"
+    "                                         dezelfde S geeft dezelfde puzzels\n"
     "  vakkoor-cli --help                     deze tekst\n"
     "\n"
     "PUZZEL is een bestand: een naam op .sdk is een puzzelbestand van 162 bytes, elke\n"
@@ -31,6 +44,8 @@ const char* const usageText =
     "tekens (1-9 een cijfer, 0 of . een leeg veld); - leest die regel van standaardinvoer.\n"
     "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens.\n"
     "--literal zoekt stap voor stap, veld na veld, zonder te snoeien (ter vergelijking).\n"
+    "\n"
+    "niveaus: 1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 buiten de analyse\n"
     "\n"
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
@@ -179,6 +194,12 @@ int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     }
     if (command == "analyse") {
         return analyseCommand(args, in, out);
+    }
+    if (command == "rate") {
+        return rateCommand(args, in, out, err);
+    }
+    if (command == "generate") {
+        return generateCommand(args, out);
     }
     throw UsageError{"onbekende opdracht " + command};
 }

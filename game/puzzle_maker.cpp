@@ -3,6 +3,7 @@
 #include "board.h"
 #include "cell_bits.h"
 #include "options.h"
+#include "rating.h"
 #include "solution_count.h"
 
 namespace vakkoor {
@@ -103,6 +104,17 @@ Filling minimalPuzzle(const Filling& solution, bool symmetric, PuzzleRandom& ran
         }
     }
     return puzzle;
+}
+
+std::optional<Filling> makePuzzle(int level, bool symmetric, PuzzleRandom& random,
+                                  const std::atomic<bool>& cancel) {
+    while (!cancel.load()) {
+        const Filling puzzle = minimalPuzzle(randomSolution(random), symmetric, random);
+        if (levelUpTo(puzzle, level) == level) {
+            return puzzle;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vakkoor

@@ -2,6 +2,9 @@
 #ifndef VAKKOOR_GAME_PUZZLE_MAKER_H
 #define VAKKOOR_GAME_PUZZLE_MAKER_H
 
+#include <atomic>
+#include <optional>
+
 #include "fill_search.h"
 #include "puzzle_random.h"
 
@@ -19,6 +22,11 @@ constexpr int halfTurn(int c) {
 // one solution: afterwards no given can go without a second solution appearing. With symmetric
 // a cell and its half-turn partner go together, so the givens stay symmetric.
 Filling minimalPuzzle(const Filling& solution, bool symmetric, PuzzleRandom& random);
+
+// A minimal puzzle of exactly the level (1..4, see rating.h), or none once cancel is set.
+// Draws minimal puzzles until one has the level.
+std::optional<Filling> makePuzzle(int level, bool symmetric, PuzzleRandom& random,
+                                  const std::atomic<bool>& cancel);
 
 }  // namespace vakkoor
 
