@@ -17,10 +17,10 @@ extern const char* const stepTrailer;  // "    verder: <spatiebalk>; stop:<escap
 extern bool haltFlag;  // the running analysis is to stop
 extern bool waitFlag;  // a step waits inside waitStep
 
-extern Mask unitBuf[10];     // positions 1..9: the options of one unit's members
-extern Mask crossMarks[10];  // per position, the options the step removes
-extern Mask boxMarks[10];    // per position, the options the step rests on
-extern Mask combiMask;       // positions 1..9 of the current combination
+extern Mask unitBuf[10];        // positions 1..9: the options of one unit's members
+extern Mask crossMarks[10];     // per position, the options the step removes
+extern Mask boxMarks[10];       // per position, the options the step rests on
+extern Mask combiMask;          // positions 1..9 of the current combination
 extern Mask probeGrid[10][10];  // [x][y]: scratch options of the probe
 
 // Kinds of a subset step.

@@ -74,11 +74,11 @@ struct Analysed {
 };
 
 Analysed analyseGivens(const Filling& givens, int ceiling) {
-    clearBoard();
+    TCell shown[10][10];
+    std::copy(&board[0][0], &board[0][0] + 100, &shown[0][0]);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        if (givens[nr - 1] != 0) {
-            cellAtNr(nr) = TCell{ckGiven, givens[nr - 1], 0};
-        }
+        const std::uint8_t d = givens[nr - 1];
+        cellAtNr(nr) = TCell{d != 0 ? ckGiven : ckFree, d, 0};
     }
     makeOptions();
     resetAnalysisState();
@@ -87,10 +87,12 @@ Analysed analyseGivens(const Filling& givens, int ceiling) {
     analysisScreen = &screen;
     analyse();
     analysisScreen = previous;
+    const bool solved = optionsSolved();
+    std::copy(&shown[0][0], &shown[0][0] + 100, &board[0][0]);
     if (screen.strongest() > ceiling) {
         return {ceiling + 1, screen.steps()};
     }
-    return {optionsSolved() ? screen.strongest() : levelUnanalysed, screen.steps()};
+    return {solved ? screen.strongest() : levelUnanalysed, screen.steps()};
 }
 
 }  // namespace
@@ -102,12 +104,12 @@ std::string levelName(int level) {
 }
 
 Rating ratePuzzle(const Filling& givens) {
-    const int solutions = countSolutions(givens).count;
-    if (solutions != 1) {
-        return {solutions, 0, 0};
+    const SolutionCount counted = countSolutions(givens);
+    if (counted.count != 1) {
+        return {counted.count, 0, 0, {}};
     }
     const Analysed analysed = analyseGivens(givens, levelUnanalysed);
-    return {1, analysed.level, analysed.steps};
+    return {1, analysed.level, analysed.steps, counted.solution};
 }
 
 int levelUpTo(const Filling& givens, int ceiling) {

@@ -18,9 +18,10 @@ constexpr int levelUnanalysed = 5;  // the analysis ends without solving the puz
 std::string levelName(int level);
 
 struct Rating {
-    int solutions;  // 0, 1, or 2 for two or more
-    int level;      // 1..5 when the puzzle has one solution, else 0
-    int steps;      // the steps the rules showed, when the puzzle has one solution
+    int solutions;     // 0, 1, or 2 for two or more
+    int level;         // 1..5 when the puzzle has one solution, else 0
+    int steps;         // the steps the rules showed, when the puzzle has one solution
+    Filling solution;  // the one solution, when there is one
 };
 
 // Rates the givens (0 for an empty cell) by running the whole analysis from fresh options.

@@ -1,13 +1,17 @@
 // The level of a puzzle, new puzzles of a chosen level, and the console's rate and generate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli.h"
 #include "cli_run.h"
+#include "game_unit.h"
+#include "puzzle_check.h"
 #include "puzzle_maker.h"
 #include "puzzles.h"
 #include "rating.h"
@@ -202,6 +206,52 @@ TEST(CliGenerate, BadArgumentsAreRefused) {
     }
     EXPECT_EQ(runTool({"generate", "--seed", "18446744073709551615", "--level", "1"}).status,
               exitOk);
+}
+
+// The puzzle with player digits in the cells played: the solution's digit, or in the cells of
+// wrong the digit after it.
+void loadWithPlayerDigits(const std::string& puzzle, const std::vector<std::uint8_t>& played,
+                          const std::vector<std::uint8_t>& wrong) {
+    testing::loadLine(puzzle);
+    const Filling solution = countSolutions(fillingOfLine(puzzle)).solution;
+    for (const std::uint8_t nr : played) {
+        const bool isWrong = std::find(wrong.begin(), wrong.end(), nr) != wrong.end();
+        const std::uint8_t right = solution[nr - 1];
+        cellAtNr(nr) = TCell{ckPlayer, isWrong ? static_cast<std::uint8_t>(right % 9 + 1) : right,
+                             digitMask(right)};
+    }
+}
+
+TEST(PuzzleCheck, ReportsSolutionsLevelAndTheFirstWrongDigit) {
+    struct Case {
+        std::string puzzle;
+        std::vector<std::uint8_t> played;
+        std::vector<std::uint8_t> wrong;
+        std::string message;
+        std::uint8_t firstWrong;
+    };
+    const std::string hard = levelFixtures[4].puzzle;  // cells 2, 3 and 80 are free
+    const Case cases[] = {
+        {hard, {2, 3, 80}, {}, "één oplossing, niveau 3 (moeilijk)", 0},
+        {hard, {2, 3, 80}, {80}, "één oplossing, niveau 3 (moeilijk); 1 cijfer klopt niet", 80},
+        {hard,
+         {2, 3, 80},
+         {80, 3},
+         "één oplossing, niveau 3 (moeilijk); 2 cijfers kloppen niet",
+         3},
+        {levelFixtures[8].puzzle, {}, {}, "één oplossing, niveau 5 (buiten de analyse)", 0},
+        {readCollection("multi_solution.txt")[0], {}, {}, "meer dan één oplossing", 0},
+        {readCollection("no_solution.txt")[0], {}, {}, "geen oplossing", 0},
+    };
+    for (const Case& c : cases) {
+        loadWithPlayerDigits(c.puzzle, c.played, c.wrong);
+        TCell before[10][10];
+        std::copy(&board[0][0], &board[0][0] + 100, &before[0][0]);
+        const PuzzleCheck check = checkBoard();
+        EXPECT_EQ(checkMessage(check), c.message);
+        EXPECT_EQ(check.firstWrongCell, c.firstWrong) << c.message;
+        EXPECT_EQ(std::memcmp(before, board, sizeof before), 0) << "the check changes nothing";
+    }
 }
 
 }  // namespace
