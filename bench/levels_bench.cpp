@@ -11,20 +11,12 @@
 
 namespace vakkoor {
 
-Filling fillingOfLine(const std::string& line) {
-    Filling digits{};
-    for (std::size_t c = 0; c < 81; ++c) {
-        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    }
-    return digits;
-}
-
 // One iteration rates one puzzle of the collection, the next each time, so the time shown is
 // the time per puzzle; every puzzle is rated once.
 void rateCollection(benchmark::State& state, const std::string& file) {
     std::vector<Filling> puzzles;
     for (const std::string& line : testing::readCollection(file)) {
-        puzzles.push_back(fillingOfLine(line));
+        puzzles.push_back(testing::fillingOfLine(line));
     }
     int levels[6] = {};
     std::size_t next = 0;

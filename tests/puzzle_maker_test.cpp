@@ -11,24 +11,10 @@
 namespace vakkoor {
 namespace {
 
+using testing::fillingOfLine;
 using testing::isValidSolution;
+using testing::lineOfFilling;
 using testing::readCollection;
-
-Filling fillingOfLine(const std::string& line) {
-    Filling digits{};
-    for (std::size_t c = 0; c < 81; ++c) {
-        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    }
-    return digits;
-}
-
-std::string lineOf(const Filling& digits) {
-    std::string line;
-    for (const std::uint8_t d : digits) {
-        line += d == 0 ? '.' : static_cast<char>('0' + d);
-    }
-    return line;
-}
 
 TEST(SolutionCount, CountsTheCollectionsUpToTwo) {
     struct Case {
@@ -46,8 +32,8 @@ TEST(SolutionCount, CountsTheCollectionsUpToTwo) {
             const SolutionCount counted = countSolutions(fillingOfLine(line));
             EXPECT_EQ(counted.count, c.count) << c.file << ": " << line;
             if (counted.count > 0) {
-                EXPECT_TRUE(isValidSolution(lineOf(counted.solution))) << line;
-                EXPECT_TRUE(testing::keepsGivens(line, lineOf(counted.solution))) << line;
+                EXPECT_TRUE(isValidSolution(lineOfFilling(counted.solution))) << line;
+                EXPECT_TRUE(testing::keepsGivens(line, lineOfFilling(counted.solution))) << line;
             }
         }
     }
@@ -64,7 +50,7 @@ TEST(SolutionCount, BoardsWithoutOpenCellsOrWithoutGivens) {
 
     const SolutionCount empty = countSolutions(Filling{});
     EXPECT_EQ(empty.count, 2);
-    EXPECT_EQ(lineOf(empty.solution).substr(0, 9), "123456789") << "the first in cell order";
+    EXPECT_EQ(lineOfFilling(empty.solution).substr(0, 9), "123456789") << "the first in cell order";
 }
 
 TEST(PuzzleRandom, FollowsItsPublishedDefinition) {
@@ -91,55 +77,11 @@ TEST(PuzzleMaker, RandomSolutionsAreValidAndDifferBySeed) {
     std::set<std::string> grids;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         PuzzleRandom random(seed);
-        const std::string grid = lineOf(randomSolution(random));
+        const std::string grid = lineOfFilling(randomSolution(random));
         EXPECT_TRUE(isValidSolution(grid)) << grid;
         grids.insert(grid);
     }
     EXPECT_EQ(grids.size(), 20u);
-}
-
-// No single given, or with symmetric no pair of half-turn partners, can go.
-bool isMinimal(const Filling& puzzle, bool symmetric) {
-    for (int c = 0; c < 81; ++c) {
-        if (puzzle[c] == 0) {
-            continue;
-        }
-        Filling thinner = puzzle;
-        thinner[c] = 0;
-        if (symmetric) {
-            thinner[halfTurn(c)] = 0;
-        }
-        if (countSolutions(thinner).count < 2) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool isSymmetric(const Filling& puzzle) {
-    for (int c = 0; c < 81; ++c) {
-        if ((puzzle[c] == 0) != (puzzle[halfTurn(c)] == 0)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-TEST(PuzzleMaker, MinimalPuzzlesHaveOneSolutionAndNoGivenToSpare) {
-    for (const bool symmetric : {false, true}) {
-        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-            PuzzleRandom random(seed);
-            const Filling solution = randomSolution(random);
-            const Filling puzzle = minimalPuzzle(solution, symmetric, random);
-            const SolutionCount counted = countSolutions(puzzle);
-            EXPECT_EQ(counted.count, 1) << lineOf(puzzle);
-            EXPECT_EQ(counted.solution, solution) << lineOf(puzzle);
-            EXPECT_TRUE(isMinimal(puzzle, symmetric)) << lineOf(puzzle);
-            if (symmetric) {
-                EXPECT_TRUE(isSymmetric(puzzle)) << lineOf(puzzle);
-            }
-        }
-    }
 }
 
 TEST(PuzzleMaker, TheSameSeedMakesTheSamePuzzle) {

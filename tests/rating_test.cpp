@@ -21,17 +21,11 @@ namespace vakkoor {
 namespace {
 
 using testing::CliRun;
+using testing::fillingOfLine;
+using testing::lineOfFilling;
 using testing::readCollection;
 using testing::runTool;
 using testing::splitLines;
-
-Filling fillingOfLine(const std::string& line) {
-    Filling digits{};
-    for (std::size_t c = 0; c < 81; ++c) {
-        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    }
-    return digits;
-}
 
 struct LevelFixture {
     const char* puzzle;
@@ -95,6 +89,7 @@ TEST(Rating, LevelNames) {
     }
 }
 
+// No single given, or with symmetric no pair of half-turn partners, can go.
 bool isMinimal(const Filling& puzzle, bool symmetric) {
     for (int c = 0; c < 81; ++c) {
         Filling thinner = puzzle;
