@@ -46,32 +46,28 @@ std::string puzzleLine(const Filling& givens) {
 }  // namespace
 
 int generateCommand(const std::vector<std::string>& args, std::ostream& out) {
+    const CommandArgs parsed = parseCommandArgs(args, {{"--level", "een getal"},
+                                                       {"--count", "een getal"},
+                                                       {"--seed", "een getal"},
+                                                       {"--symmetric", ""}});
+    if (!parsed.operands.empty()) {
+        throw UsageError{"generate verwacht geen puzzel"};
+    }
     int level = levelMedium;
     std::uint64_t count = 1;
     std::optional<std::uint64_t> seed;
     bool symmetric = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--symmetric") {
+    for (const auto& [name, text] : parsed.options) {
+        const std::optional<std::uint64_t> value = parseUnsigned(text);
+        if (name == "--symmetric") {
             symmetric = true;
-            continue;
-        }
-        if (option != "--level" && option != "--count" && option != "--seed") {
-            throw UsageError{option.size() > 1 && option[0] == '-'
-                                 ? "onbekende optie " + option
-                                 : "generate verwacht geen puzzel"};
-        }
-        if (i + 1 >= args.size()) {
-            throw UsageError{option + " verwacht een getal"};
-        }
-        const std::optional<std::uint64_t> value = parseUnsigned(args[++i]);
-        if (option == "--level") {
+        } else if (name == "--level") {
             if (!value || *value < levelEasy || *value > levelVeryHard) {
                 throw UsageError{
                     "--level verwacht 1, 2, 3 of 4 (niveau 5 wordt alleen beoordeeld)"};
             }
             level = static_cast<int>(*value);
-        } else if (option == "--count") {
+        } else if (name == "--count") {
             if (!value || *value == 0 || *value > maxCount) {
                 throw UsageError{"--count verwacht een geheel getal van 1 tot " +
                                  std::to_string(maxCount)};

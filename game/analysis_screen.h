@@ -37,9 +37,6 @@ class AnalysisScreen {
     virtual void processEvents(bool waitForEvent) = 0;
 };
 
-// The screen that the analysis draws on; set by the window, the console tool or a test.
-extern AnalysisScreen* analysisScreen;
-
 }  // namespace vakkoor
 
 #endif

@@ -4,6 +4,8 @@
 
 #include "analysis.h"
 #include "board.h"
+#include "board_ops.h"
+#include "history.h"
 #include "options.h"
 #include "solver.h"
 

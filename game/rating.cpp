@@ -11,61 +11,42 @@ namespace vakkoor {
 
 namespace {
 
-// The level a rule stands for, read from the description of the step it showed; 0 for a
-// message that describes no step.
-int levelOfStep(const std::string& message) {
-    if (message.rfind("rij[", 0) == 0 || message.rfind("kolom[", 0) == 0) {
-        return levelHard;
+// The level a step stands for.
+int levelOfStep(const ShownStep& step) {
+    switch (step.rule) {
+        case StepRule::subset:
+            return step.size == 1 ? levelEasy : levelMedium;
+        case StepRule::rowTriple:
+        case StepRule::colTriple:
+            return levelHard;
+        case StepRule::probe:
+            return levelVeryHard;
+        case StepRule::missingOptions:
+            break;
     }
-    if (message.find("--> nul optie veld") != std::string::npos) {
-        return levelVeryHard;
-    }
-    if (message.find("Velden[") != std::string::npos) {
-        const bool single = message.find("(veld met 1 optie)") != std::string::npos ||
-                            message.find("(enige veld voor optie)") != std::string::npos;
-        return single ? levelEasy : levelMedium;
-    }
-    return 0;
+    return levelEasy;
 }
 
-// A screen that shows nothing: it notes the strongest rule of every step and goes on at every
-// wait, or stops the analysis once a rule above the ceiling showed a step.
-class RatingScreen : public AnalysisScreen {
+// Counts the steps and notes the strongest rule; stops the analysis once a rule above the
+// ceiling showed a step.
+class LevelObserver : public StepObserver {
   public:
-    explicit RatingScreen(int ceiling) : ceiling_(ceiling) {}
+    LevelObserver(Analysis& analysis, int ceiling) : analysis_(analysis), ceiling_(ceiling) {}
 
-    void paintCell(std::uint8_t) override {}
-    void paintBoard() override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void frameOption(std::uint8_t, std::uint8_t, Rgb) override {}
-    void frameCell(std::uint8_t, Rgb) override {}
-    void redDigit(std::uint8_t, std::uint8_t) override {}
-    void selectCell(std::uint8_t) override {}
-    bool optionsTicked() const override { return true; }
-    void tickOptions() override {}
-
-    void setMessage(const std::string& text) override {
-        const int level = levelOfStep(text);
-        if (level > 0) {
-            ++steps_;
-            strongest_ = std::max(strongest_, level);
-        }
-    }
-    void processEvents(bool) override {
-        if (strongest_ > ceiling_) {
-            stopAnalysis();
-        } else {
-            waitFlag = false;
+    void stepShown(const ShownStep& step) override {
+        ++steps;
+        strongest = std::max(strongest, levelOfStep(step));
+        if (strongest > ceiling_) {
+            analysis_.stopAnalysis();
         }
     }
 
-    int steps() const { return steps_; }
-    int strongest() const { return strongest_; }
+    int steps = 0;
+    int strongest = levelEasy;
 
   private:
+    Analysis& analysis_;
     int ceiling_;
-    int steps_ = 0;
-    int strongest_ = levelEasy;
 };
 
 struct Analysed {
@@ -73,30 +54,25 @@ struct Analysed {
     int steps;
 };
 
+// The whole analysis of the givens from fresh options, on a grid of its own with no screen.
 Analysed analyseGivens(const Filling& givens, int ceiling) {
-    TCell shown[10][10];
-    std::copy(&board[0][0], &board[0][0] + 100, &shown[0][0]);
+    CellGrid cells{};
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const std::uint8_t d = givens[nr - 1];
-        cellAtNr(nr) = TCell{d != 0 ? ckGiven : ckFree, d, 0};
+        cellAtNr(cells, nr) = TCell{d != 0 ? ckGiven : ckFree, d, 0};
     }
-    makeOptions();
-    resetAnalysisState();
-    RatingScreen screen(ceiling);
-    AnalysisScreen* const previous = analysisScreen;
-    analysisScreen = &screen;
-    analyse();
-    analysisScreen = previous;
-    const bool solved = optionsSolved();
-    std::copy(&shown[0][0], &shown[0][0] + 100, &board[0][0]);
-    if (screen.strongest() > ceiling) {
-        return {ceiling + 1, screen.steps()};
+    makeOptions(cells);
+    Analysis analysis(cells);
+    LevelObserver observer(analysis, ceiling);
+    analysis.observer = &observer;
+    const AnalysisEnd end = analysis.analyse();
+    if (observer.strongest > ceiling) {
+        return {ceiling + 1, observer.steps};
     }
-    return {solved ? screen.strongest() : levelUnanalysed, screen.steps()};
+    return {end == AnalysisEnd::solved ? observer.strongest : levelUnanalysed, observer.steps};
 }
 
 }  // namespace
-
 std::string levelName(int level) {
     static const char* const names[] = {"eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk",
                                         "buiten de analyse"};

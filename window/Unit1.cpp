@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "analysis.h"
 #include "board_screen.h"
+#include "commands.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "palette.h"
 
 namespace vakkoor {
 
@@ -71,8 +74,10 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                            Qt::WindowCloseButtonHint),
       desktop(desktop_) {
     Form1 = this;
+    installAccessibility(this);
     analysisScreen = &windowScreen();
     setFixedSize(755, 724);
+    setPalette(lightPalette());
     setWindowTitle(QStringLiteral("Vakkoor"));
     setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
     setFocusPolicy(Qt::StrongFocus);
@@ -83,6 +88,10 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     };
     PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+    PaintBox1->OnCanvasRenewed = [this] { PaintBox1Paint(); };
+    // The right button has its own meaning on the board and the selector; elsewhere it opens the
+    // menu.
+    PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
 
     clearBtn = makeButton(this, QRect(632, 632, 97, 25), QStringLiteral("wissen"), clRed);
     msglabel = makeLabel(this, QRect(32, 680, 697, 25), QString(), 16);
@@ -95,7 +104,11 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     morvel->OnPaint = [](QPainter& painter) {
         painter.drawImage(0, 0, QImage(QStringLiteral(":/vakkoor/logo.png")));
     };
-    morvel->OnMouseUp = [this](Qt::MouseButton, int, int) { morvelClick(); };
+    morvel->OnMouseUp = [this](Qt::MouseButton b, int, int) {
+        if (b == Qt::LeftButton) {
+            morvelClick();
+        }
+    };
 
     recalcbutton = makeButton(this, QRect(632, 384, 97, 25), QStringLiteral("reset"), clGreen);
     Label3 = makeLabel(this, QRect(632, 336, 39, 17), QStringLiteral("opties"), 15);
@@ -107,6 +120,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     selectbox->OnMouseDown = [this](Qt::MouseButton b, int x, int y) {
         selectboxMouseDown(b, x, y);
     };
+    selectbox->setContextMenuPolicy(Qt::PreventContextMenu);
 
     optionbox = new QCheckBox(QStringLiteral("tonen"), this);
     optionbox->setGeometry(632, 360, 81, 17);
@@ -131,6 +145,8 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
     connect(saveBtn, &QPushButton::clicked, this, [this] { saveBtnClick(); });
     connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
+
+    commandMenu = makeCommandMenu();
 
     FormCreate(args);
     PaintBox1Paint();
@@ -174,7 +190,9 @@ void TForm1::showFileCaption() {
 }
 
 void TForm1::setMessage(const QString& text) {
+    const QString before = msglabel->text();
     msglabel->setText(text);
+    messageShown(before);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -183,6 +201,14 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (opensMenu(*event)) {
+        showCommandMenu(menuPlaceForKeys());
+        return;
+    }
+    if (const Command* command = commandForKey(*event)) {
+        command->run(*this);
+        return;
+    }
     FormKeyDown(keyCode(event->key()));
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 128) {

@@ -5,23 +5,25 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "board_ops.h"
 #include "desktop.h"
 #include "drawing.h"
+#include "history.h"
+#include "io_unit.h"
 #include "paint_box.h"
 
 namespace vakkoor {
 
-constexpr std::uint8_t modeNew = 1;
-constexpr std::uint8_t modePlay = 2;
-constexpr std::uint8_t modeAnalyse = 3;
-extern std::uint8_t mode;
+extern std::uint8_t mode;  // modeNew, modePlay or modeAnalyse
 
 // Key codes of the keys the board answers to.
 constexpr std::uint16_t vkBack = 8;
@@ -44,25 +46,27 @@ class TForm1 : public QWidget {
     TForm1(Desktop& desktop, const std::vector<std::string>& args);
     ~TForm1() override;
 
-    TPaintBox* PaintBox1;
-    QPushButton* clearBtn;
-    QLabel* msglabel;
-    QCheckBox* optionbox;
-    QPushButton* orgBtn;
-    QPushButton* solveBtn;
-    QPushButton* userBtn;
-    TPaintBox* morvel;
+    TPaintBox* PaintBox1 = nullptr;
+    QPushButton* clearBtn = nullptr;
+    QLabel* msglabel = nullptr;
+    QCheckBox* optionbox = nullptr;
+    QPushButton* orgBtn = nullptr;
+    QPushButton* solveBtn = nullptr;
+    QPushButton* userBtn = nullptr;
+    TPaintBox* morvel = nullptr;
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
-    QPushButton* openBtn;
-    QPushButton* saveBtn;
-    QPushButton* helpBtn;
-    QPushButton* recalcbutton;
-    QLabel* Label3;
-    QLabel* Label5;
-    TPaintBox* selectbox;
+    QPushButton* openBtn = nullptr;
+    QPushButton* saveBtn = nullptr;
+    QPushButton* helpBtn = nullptr;
+    QPushButton* recalcbutton = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    TPaintBox* selectbox = nullptr;
 
     Desktop& desktop;
+    // Every command of the window with its key; see commands.h.
+    QMenu* commandMenu;
 
     void FormPaint(QPainter& painter);
     void PaintBox1Paint();
@@ -86,15 +90,25 @@ class TForm1 : public QWidget {
     void selectboxPaint(QPainter& painter);
     void selectboxMouseDown(Qt::MouseButton button, int X, int Y);
 
+    // "ongedaan maken" and "opnieuw doen": one step of the history back or forth.
+    void undoChange();
+    void redoChange();
+
     // The window caption: "Vakkoor : " and the current file name.
     void showFileCaption();
     void setMessage(const QString& text);
+    void showCommandMenu(const QPoint& globalPos);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    QMenu* makeCommandMenu();
+    QPoint menuPlaceForKeys() const;
 };
 
 extern TForm1* Form1;
@@ -116,6 +130,7 @@ void redDigit(std::uint8_t nr, std::uint8_t d);
 
 // Modes.
 void setMode(std::uint8_t m);
+QString modeCaption(std::uint8_t m);  // as the selector shows it
 void drawModeMarker(QPainter& painter, int y);
 
 // Pointer and keyboard.
@@ -123,13 +138,41 @@ std::uint8_t cellAt(std::int16_t X, std::int16_t Y);
 void trackMouse(std::int16_t X, std::int16_t Y);
 void nextCell();
 void eraseDigit();
-void enterDigit(std::uint8_t nr, std::uint8_t d);
+// False when the rules refuse d in nr; then nothing changes.
+bool enterDigit(std::uint8_t nr, std::uint8_t d);
 void addOption(std::uint8_t nr, std::uint8_t d);
 void removeOption(std::uint8_t nr, std::uint8_t d);
 
 // Files.
 std::uint8_t saveGame();
 std::uint8_t openGame();
+
+// The undo history. The game as the window shows it now, file name and caption included.
+GameState shownGame();
+
+// Runs change, which changes the game, as one step of the history: a step only when the game
+// changed, so that "ongedaan maken" puts back everything it changed. Returns what change
+// returns. Every change a user makes goes through here; steps do not nest.
+template <typename Change>
+auto recordStep(Change change) {
+    const GameState before = shownGame();
+    if constexpr (std::is_void_v<decltype(change())>) {
+        change();
+        history.record(before, shownGame());
+    } else {
+        auto result = change();
+        history.record(before, shownGame());
+        return result;
+    }
+}
+
+// A puzzle replaces the board, as one step that "ongedaan maken" takes back whole: image goes
+// onto the board, fileName := name and the caption shows it, the solver starts afresh, play mode
+// with cell 1 selected, the options follow the digits and the board is repainted. This is what
+// "openen" does with a file it read; every other way of getting a puzzle in (paste, drop, the
+// next puzzle of a collection, a generated one) calls it after its own refusals, e.g. those of
+// "openen" while the analysis has the board.
+void replacePuzzle(const PuzzleImage& image, const std::string& name);
 
 // The addresses that "help" and the logo open.
 QUrl helpAddress();

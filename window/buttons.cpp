@@ -17,7 +17,7 @@ QUrl addressOrPage(const char* configured, const char* page) {
         return QUrl(address);
     }
     const QDir pages(QCoreApplication::applicationDirPath() +
-                     QStringLiteral("/../share/vakkoor/help"));
+                     QStringLiteral("/" VAKKOOR_DATA_FROM_BINDIR "/help"));
     return QUrl::fromLocalFile(QDir::cleanPath(pages.absoluteFilePath(QString::fromUtf8(page))));
 }
 
@@ -35,75 +35,58 @@ void TForm1::solveBtnClick() {
         setMessage(QStringLiteral("niet in PLAY mode"));
         return;
     }
-    if (analyseBusy()) {
+    if (analyseBusy([this] { solveBtnClick(); })) {
         return;
     }
-    if (solveState == ssFresh) {
-        solutionCount = 0;
-    }
-    solveState = solve(solveState);
-    if (solveState == ssNone) {
+    const std::uint8_t found = recordStep(solveNext);
+    if (found == ssNone) {
         setMessage(QStringLiteral("geen oplossing"));
-    } else if (solveState == ssFound) {
-        ++solutionCount;
+    } else if (found == ssFound) {
         setMessage(QStringLiteral("oplossing  ") + QString::number(solutionCount));
     }
     paintBoard();
 }
 
 void TForm1::recalcbuttonClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { recalcbuttonClick(); })) {
         return;
     }
-    makeOptions();
+    recordStep([] { makeOptions(); });
     paintBoard();
 }
 
 void TForm1::orgBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { orgBtnClick(); })) {
         return;
     }
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        TCell& cell = cellAtNr(nr);
-        if (cell.kind == ckPlayer || cell.kind == ckFree) {
-            cell.kind = ckFree;
-            cell.digit = 0;
-        }
-    }
-    makeOptions();
+    recordStep(keepGivens);
     paintBoard();
-    solveState = ssFresh;
     setMessage(QString());
 }
 
 void TForm1::userBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { userBtnClick(); })) {
         return;
     }
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        TCell& cell = cellAtNr(nr);
-        if (cell.kind == ckFree) {
-            cell.digit = 0;
-        }
-    }
+    recordStep(keepGivensAndPlayer);
     paintBoard();
-    solveState = ssFresh;
     setMessage(QString());
 }
 
 void TForm1::clearBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { clearBtnClick(); })) {
         return;
     }
-    clearBoard();
+    recordStep([this] {
+        clearBoard();
+        setWindowTitle(QStringLiteral("Vakkoor : "));
+    });
     paintBoard();
     selectCell(0);
     if (mode == modeNew || mode == modePlay) {
         selectCell(1);
     }
-    solveState = ssFresh;
     setMessage(QString());
-    setWindowTitle(QStringLiteral("Vakkoor : "));
 }
 
 void TForm1::optionboxClick() {
@@ -117,7 +100,7 @@ void TForm1::optionboxClick() {
 
 void TForm1::helpBtnClick() {
     setFocus();
-    if (analyseBusy()) {
+    if (analyseBusy([this] { helpBtnClick(); })) {
         return;
     }
     desktop.openUrl(helpAddress());

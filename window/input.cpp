@@ -63,12 +63,7 @@ void nextCell() {
 
 void eraseDigit() {
     if (selCell != 0) {
-        TCell& cell = cellAtNr(selCell);
-        const bool erasable = mode == modeNew || (mode == modePlay && cell.kind == ckPlayer);
-        if (erasable && cell.digit != 0) {
-            cell.digit = 0;
-            cell.kind = ckFree;
-            makeOptions();
+        if (recordStep([&] { return removeDigit(selCell, mode); })) {
             paintBoard();
         }
     }
@@ -77,33 +72,26 @@ void eraseDigit() {
     }
 }
 
-void enterDigit(std::uint8_t nr, std::uint8_t d) {
-    TCell& cell = cellAtNr(nr);
-    cell.digit = d;
-    if (mode == modeNew) {
-        cell.kind = ckGiven;
-    } else if (mode == modePlay) {
-        cell.kind = ckPlayer;
+bool enterDigit(std::uint8_t nr, std::uint8_t d) {
+    if (!recordStep([&] { return placeDigit(nr, d, mode); })) {
+        return false;
     }
-    eliminate(nr, digitMask(d));
-    cell.options = digitMask(d);
     paintBoard();
     if (mode == modePlay) {
         Form1->setMessage(boardFull() ? QStringLiteral("spel opgelost")
                                       : QStringLiteral("volgende zet..."));
     }
+    return true;
 }
 
 void addOption(std::uint8_t nr, std::uint8_t d) {
-    TCell& cell = cellAtNr(nr);
-    cell.options |= digitMask(d);
-    paintCell(nr);
+    if (recordStep([&] { return restoreOption(nr, d, mode, Form1->optionbox->isChecked()); })) {
+        paintCell(nr);
+    }
 }
 
 void removeOption(std::uint8_t nr, std::uint8_t d) {
-    TCell& cell = cellAtNr(nr);
-    if (optionCount(cell.options) >= 2) {
-        cell.options &= allOptions ^ digitMask(d);
+    if (recordStep([&] { return dropOption(nr, d, mode); })) {
         paintCell(nr);
     }
 }
@@ -118,21 +106,19 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int, int) {
     if (hoverCell == 0 || mode == modeAnalyse) {
         return;
     }
-    if (hoverOption == 0) {
-        selectCell(hoverCell);
-        frameCell(hoverCell, clOrange);
-        return;
-    }
-    if (mode == modePlay && button == Qt::RightButton) {
-        if (optionCount(cellAtNr(hoverCell).options) > 1) {
-            removeOption(hoverCell, hoverOption);
-        }
+    if (hoverOption != 0 && mode == modePlay && button == Qt::RightButton) {
+        removeOption(hoverCell, hoverOption);
         selectCell(hoverCell);
         return;
     }
-    enterDigit(hoverCell, hoverOption);
+    // The hover was recorded at the last pointer move; a key may have filled the cell since.
+    if (hoverOption != 0 && enterDigit(hoverCell, hoverOption)) {
+        selectCell(hoverCell);
+        nextCell();
+        return;
+    }
     selectCell(hoverCell);
-    nextCell();
+    frameCell(hoverCell, clOrange);
 }
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
@@ -143,7 +129,7 @@ void TForm1::FormKeyDown(std::uint16_t key) {
             stopAnalysis();
             setMode(modePlay);
         } else if (key == vkSpace) {
-            waitFlag = false;
+            continueStep();
         }
     }
     if (mode != modeNew && mode != modePlay) {
@@ -179,16 +165,9 @@ void TForm1::FormKeyPress(char key) {
         return;
     }
     const auto d = static_cast<std::uint8_t>(key - '0');
-    const TCell& cell = cellAtNr(selCell);
-    if (cell.kind != ckFree) {
-        return;
-    }
-    if (cell.options & digitMask(d)) {
-        if (mode == modeNew || mode == modePlay) {
-            enterDigit(selCell, d);
-            nextCell();
-        }
-    } else if (mode == modePlay && optionbox->isChecked()) {
+    if (enterDigit(selCell, d)) {
+        nextCell();
+    } else {
         addOption(selCell, d);
     }
 }

@@ -1,0 +1,103 @@
+#include "history.h"
+
+#include "solver.h"
+
+namespace vakkoor {
+
+History history;
+
+namespace {
+
+bool sameCell(const TCell& a, const TCell& b) {
+    return a.kind == b.kind && a.digit == b.digit && a.options == b.options;
+}
+
+}  // namespace
+
+bool operator==(const GameState& a, const GameState& b) {
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            if (!sameCell(a.board[x][y], b.board[x][y])) {
+                return false;
+            }
+        }
+    }
+    return a.solveState == b.solveState && a.solutionCount == b.solutionCount &&
+           a.file.fileName == b.file.fileName && a.file.caption == b.file.caption;
+}
+
+bool operator!=(const GameState& a, const GameState& b) {
+    return !(a == b);
+}
+
+GameState currentGame(const FileLabel& file) {
+    GameState state{};
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            state.board[x][y] = board[x][y];
+        }
+    }
+    state.solveState = solveState;
+    state.solutionCount = solutionCount;
+    state.file = file;
+    return state;
+}
+
+void restoreGame(const GameState& state) {
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            board[x][y] = state.board[x][y];
+        }
+    }
+    solveState = state.solveState;
+    solutionCount = state.solutionCount;
+}
+
+History::History(std::size_t limit_) : limit(limit_) {}
+
+void History::record(const GameState& before, const GameState& after) {
+    if (before == after) {
+        return;
+    }
+    const bool touchesFile =
+        before.file.fileName != after.file.fileName || before.file.caption != after.file.caption;
+    undoSteps.push_back({before, touchesFile});
+    if (undoSteps.size() > limit) {
+        undoSteps.pop_front();
+    }
+    redoSteps.clear();
+}
+
+bool History::canUndo() const {
+    return !undoSteps.empty();
+}
+
+bool History::canRedo() const {
+    return !redoSteps.empty();
+}
+
+GameState History::undo(const GameState& now) {
+    return step(undoSteps, redoSteps, now);
+}
+
+GameState History::redo(const GameState& now) {
+    return step(redoSteps, undoSteps, now);
+}
+
+// Takes the last step of from and leaves its way back on to.
+GameState History::step(std::deque<Step>& from, std::deque<Step>& to, const GameState& now) {
+    Step taken = std::move(from.back());
+    from.pop_back();
+    if (!taken.touchesFile) {
+        taken.state.file = now.file;
+    }
+    to.push_back({now, taken.touchesFile});
+    return std::move(taken.state);
+}
+
+void History::clear() {
+    undoSteps.clear();
+    redoSteps.clear();
+}
+
+}  // namespace vakkoor

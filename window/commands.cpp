@@ -1,0 +1,203 @@
+#include "commands.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "Unit1.h"
+#include "analysis.h"
+#include "game_unit.h"
+
+namespace vakkoor {
+
+namespace {
+
+// While an analysis step waits for a key, only the modes, the options switch, the logo and
+// closing work.
+bool stepWaits() {
+    return waitFlag;
+}
+
+bool always(const TForm1&) {
+    return true;
+}
+
+bool boardFree(const TForm1&) {
+    return !stepWaits();
+}
+
+bool fileCommandAllowed(const TForm1&) {
+    return !stepWaits() && mode != modeAnalyse;
+}
+
+const std::vector<Command> commands = {
+    {CommandGroup::file,
+     "openen",
+     {Qt::CTRL | Qt::Key_O},
+     fileCommandAllowed,
+     [](TForm1& form) { form.openBtnClick(); }},
+    {CommandGroup::file,
+     "opslaan",
+     {Qt::CTRL | Qt::Key_S},
+     fileCommandAllowed,
+     [](TForm1& form) { form.saveBtnClick(); }},
+
+    {CommandGroup::edit,
+     "ongedaan maken",
+     {Qt::CTRL | Qt::Key_Z},
+     [](const TForm1&) { return !stepWaits() && history.canUndo(); },
+     [](TForm1& form) { form.undoChange(); }},
+    {CommandGroup::edit,
+     "opnieuw doen",
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+     [](const TForm1&) { return !stepWaits() && history.canRedo(); },
+     [](TForm1& form) { form.redoChange(); }},
+
+    {CommandGroup::mode, "nieuw spel", {Qt::Key_F2}, always, [](TForm1&) { setMode(modeNew); }},
+    {CommandGroup::mode, "play", {Qt::Key_F3}, always, [](TForm1&) { setMode(modePlay); }},
+    {CommandGroup::mode, "analyse", {Qt::Key_F4}, always, [](TForm1&) { setMode(modeAnalyse); }},
+
+    {CommandGroup::board,
+     "oplossen",
+     {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter},
+     [](const TForm1&) { return !stepWaits() && mode == modePlay; },
+     [](TForm1& form) { form.solveBtnClick(); }},
+    {CommandGroup::board,
+     "reset",
+     {Qt::Key_F5},
+     boardFree,
+     [](TForm1& form) { form.recalcbuttonClick(); }},
+    {CommandGroup::board,
+     "originineel",
+     {Qt::CTRL | Qt::Key_G},
+     boardFree,
+     [](TForm1& form) { form.orgBtnClick(); }},
+    {CommandGroup::board,
+     "org. speler",
+     {Qt::CTRL | Qt::Key_P},
+     boardFree,
+     [](TForm1& form) { form.userBtnClick(); }},
+    {CommandGroup::board,
+     "wissen",
+     {Qt::CTRL | Qt::Key_Delete},
+     boardFree,
+     [](TForm1& form) { form.clearBtnClick(); }},
+    {CommandGroup::board,
+     "opties tonen",
+     {Qt::CTRL | Qt::Key_T},
+     [](const TForm1& form) { return mode != modeAnalyse || !form.optionbox->isChecked(); },
+     [](TForm1& form) { form.optionbox->toggle(); },
+     [](const TForm1& form) { return form.optionbox->isChecked(); }},
+
+    // Space and escape keep their meaning in every mode: these rows hand them to FormKeyDown.
+    {CommandGroup::analysis,
+     "verder met de analyse",
+     {Qt::Key_Space},
+     [](const TForm1&) { return stepWaits(); },
+     [](TForm1& form) { form.FormKeyDown(vkSpace); }},
+    {CommandGroup::analysis,
+     "analyse stoppen",
+     {Qt::Key_Escape},
+     [](const TForm1&) { return stepWaits(); },
+     [](TForm1& form) { form.FormKeyDown(vkEscape); }},
+
+    {CommandGroup::window,
+     "help",
+     {Qt::Key_F1},
+     boardFree,
+     [](TForm1& form) { form.helpBtnClick(); }},
+    {CommandGroup::window,
+     "over Vakkoor",
+     {Qt::CTRL | Qt::Key_F1},
+     always,
+     [](TForm1& form) { form.morvelClick(); }},
+    {CommandGroup::window,
+     "afsluiten",
+     {Qt::CTRL | Qt::Key_Q},
+     always,
+     [](TForm1& form) { form.close(); }},
+};
+
+QKeySequence keyOf(const QKeyEvent& event) {
+    return QKeySequence(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier,
+                                        static_cast<Qt::Key>(event.key())));
+}
+
+}  // namespace
+
+const std::vector<Command>& commandTable() {
+    return commands;
+}
+
+const Command* commandForKey(const QKeyEvent& event) {
+    const QKeySequence key = keyOf(event);
+    for (const Command& command : commands) {
+        for (const QKeySequence& commandKey : command.keys) {
+            if (commandKey == key) {
+                return &command;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool opensMenu(const QKeyEvent& event) {
+    const QKeySequence key = keyOf(event);
+    return key == QKeySequence(Qt::Key_Menu) || key == QKeySequence(Qt::SHIFT | Qt::Key_F10);
+}
+
+QString keyText(const QKeySequence& key) {
+    QString text = key.toString(QKeySequence::PortableText);
+    text.replace(QStringLiteral("Return"), QStringLiteral("Enter"));
+    text.replace(QStringLiteral("Space"), QStringLiteral("Spatie"));
+    text.replace(QStringLiteral("Del"), QStringLiteral("Delete"));
+    return text;
+}
+
+QMenu* TForm1::makeCommandMenu() {
+    auto* menu = new QMenu(this);
+    std::vector<QAction*> actions;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (i > 0 && commands[i - 1].group != command.group) {
+            menu->addSeparator();
+        }
+        // The text after the tab stands in the menu's key column.
+        QAction* action = menu->addAction(QString::fromUtf8(command.text) + QLatin1Char('\t') +
+                                          keyText(command.keys.front()));
+        action->setCheckable(command.isOn != nullptr);
+        // Run once the menu has closed, from the event loop, as a button's click is.
+        connect(action, &QAction::triggered, this, [this, &command] {
+            QMetaObject::invokeMethod(
+                this, [this, &command] { command.run(*this); }, Qt::QueuedConnection);
+        });
+        actions.push_back(action);
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, actions] {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            actions[i]->setEnabled(commands[i].allowed(*this));
+            if (commands[i].isOn != nullptr) {
+                actions[i]->setChecked(commands[i].isOn(*this));
+            }
+        }
+    });
+    return menu;
+}
+
+void TForm1::showCommandMenu(const QPoint& globalPos) {
+    commandMenu->popup(globalPos);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    showCommandMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                : menuPlaceForKeys());
+}
+
+// Over the selected cell, or else the board's top-left corner.
+QPoint TForm1::menuPlaceForKeys() const {
+    const QPoint onBoard = selCell != 0 ? cellRect(selCell).center() : QPoint(0, 0);
+    return PaintBox1->mapToGlobal(onBoard);
+}
+
+}  // namespace vakkoor
