@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "new_puzzle.h"
 #include "palette.h"
 
 namespace vakkoor {
@@ -156,6 +157,7 @@ TForm1::~TForm1() {
     if (analysisScreen == &windowScreen()) {
         analysisScreen = nullptr;
     }
+    resetNewPuzzle();
     Form1 = nullptr;
 }
 

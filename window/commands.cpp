@@ -8,6 +8,8 @@
 #include "Unit1.h"
 #include "analysis.h"
 #include "game_unit.h"
+#include "new_puzzle.h"
+#include "rating.h"
 
 namespace vakkoor {
 
@@ -42,6 +44,31 @@ const std::vector<Command> commands = {
      {Qt::CTRL | Qt::Key_S},
      fileCommandAllowed,
      [](TForm1& form) { form.saveBtnClick(); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: eenvoudig",
+     {Qt::CTRL | Qt::Key_1},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelEasy); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: gemiddeld",
+     {Qt::CTRL | Qt::Key_2},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelMedium); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: moeilijk",
+     {Qt::CTRL | Qt::Key_3},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelHard); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: zeer moeilijk",
+     {Qt::CTRL | Qt::Key_4},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelVeryHard); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: laatste niveau",
+     {Qt::CTRL | Qt::Key_N},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzleAgain(form); }},
 
     {CommandGroup::edit,
      "ongedaan maken",
@@ -83,6 +110,11 @@ const std::vector<Command> commands = {
      {Qt::CTRL | Qt::Key_Delete},
      boardFree,
      [](TForm1& form) { form.clearBtnClick(); }},
+    {CommandGroup::board,
+     "controleren",
+     {Qt::Key_F7},
+     boardFree,
+     [](TForm1& form) { checkPuzzleCommand(form); }},
     {CommandGroup::board,
      "opties tonen",
      {Qt::CTRL | Qt::Key_T},

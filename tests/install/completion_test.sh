@@ -26,11 +26,13 @@ trap 'rm -rf "$dir"' EXIT
 touch "$dir/spel een.sdk" "$dir/lijst.txt"
 cd "$dir"
 
-expect 'vakkoor-cli ' '--help analyse convert solve'
+expect 'vakkoor-cli ' '--help analyse convert generate rate solve'
 expect 'vakkoor-cli s' 'solve'
 expect 'vakkoor-cli solve --' '--each --literal --max'
 expect 'vakkoor-cli analyse --' '--options'
 expect 'vakkoor-cli solve --max ' ''
+expect 'vakkoor-cli generate --' '--count --level --seed --symmetric'
+expect 'vakkoor-cli generate --seed ' ''
 expect 'vakkoor-cli solve --max 3 s' 'spel een.sdk'
 expect 'vakkoor-cli convert l' 'lijst.txt'
 exit $status
