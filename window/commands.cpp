@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "analysis.h"
 #include "game_unit.h"
+#include "io_unit.h"
 
 namespace vakkoor {
 
@@ -42,7 +43,35 @@ const std::vector<Command> commands = {
      {Qt::CTRL | Qt::Key_S},
      fileCommandAllowed,
      [](TForm1& form) { form.saveBtnClick(); }},
+    {CommandGroup::file,
+     "volgende puzzel",
+     {Qt::Key_PageDown},
+     [](const TForm1& form) {
+         return fileCommandAllowed(form) &&
+                openedCollection.position + 1 < openedCollection.puzzles.size();
+     },
+     [](TForm1& form) { form.showCollectionPuzzle(1); }},
+    {CommandGroup::file,
+     "vorige puzzel",
+     {Qt::Key_PageUp},
+     [](const TForm1& form) { return fileCommandAllowed(form) && openedCollection.position > 0; },
+     [](TForm1& form) { form.showCollectionPuzzle(-1); }},
 
+    {CommandGroup::edit,
+     "puzzel plakken",
+     {Qt::CTRL | Qt::Key_V},
+     fileCommandAllowed,
+     [](TForm1& form) { form.pastePuzzle(); }},
+    {CommandGroup::edit,
+     "puzzel kopiëren",
+     {Qt::CTRL | Qt::Key_C},
+     always,
+     [](TForm1& form) { form.copyPuzzle(false); }},
+    {CommandGroup::edit,
+     "alle cijfers kopiëren",
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+     always,
+     [](TForm1& form) { form.copyPuzzle(true); }},
     {CommandGroup::edit,
      "ongedaan maken",
      {Qt::CTRL | Qt::Key_Z},
