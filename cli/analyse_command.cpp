@@ -40,7 +40,7 @@ class ConsoleScreen : public AnalysisScreen {
         if (message_.compare(0, missingOptionsPrefix.size(), missingOptionsPrefix) == 0) {
             stopAnalysis();
         } else {
-            waitFlag = false;
+            continueStep();
         }
     }
 

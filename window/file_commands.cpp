@@ -26,9 +26,9 @@ std::string localPath(const QString& path) {
 }
 
 // The open and save buttons do nothing while the analysis has the board.
-bool refusedInAnalysis() {
+bool refusedInAnalysis(std::function<void()> command) {
     Form1->setFocus();
-    if (analyseBusy()) {
+    if (analyseBusy(std::move(command))) {
         return true;
     }
     if (mode == modeAnalyse) {
@@ -112,7 +112,7 @@ std::uint8_t openGame() {
 }
 
 void TForm1::saveBtnClick() {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this] { saveBtnClick(); })) {
         return;
     }
     const std::uint8_t result = saveGame();
@@ -125,7 +125,7 @@ void TForm1::saveBtnClick() {
 }
 
 void TForm1::openBtnClick() {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this] { openBtnClick(); })) {
         return;
     }
     recordStep([this] {
