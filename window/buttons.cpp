@@ -51,7 +51,7 @@ void TForm1::recalcbuttonClick() {
     if (analyseBusy([this] { recalcbuttonClick(); })) {
         return;
     }
-    recordStep(makeOptions);
+    recordStep([] { makeOptions(); });
     paintBoard();
 }
 
