@@ -10,6 +10,7 @@
 #include "game_unit.h"
 #include "new_puzzle.h"
 #include "rating.h"
+#include "io_unit.h"
 
 namespace vakkoor {
 
@@ -69,7 +70,35 @@ const std::vector<Command> commands = {
      {Qt::CTRL | Qt::Key_N},
      fileCommandAllowed,
      [](TForm1& form) { startNewPuzzleAgain(form); }},
+    {CommandGroup::file,
+     "volgende puzzel",
+     {Qt::Key_PageDown},
+     [](const TForm1& form) {
+         return fileCommandAllowed(form) &&
+                openedCollection.position + 1 < openedCollection.puzzles.size();
+     },
+     [](TForm1& form) { form.showCollectionPuzzle(1); }},
+    {CommandGroup::file,
+     "vorige puzzel",
+     {Qt::Key_PageUp},
+     [](const TForm1& form) { return fileCommandAllowed(form) && openedCollection.position > 0; },
+     [](TForm1& form) { form.showCollectionPuzzle(-1); }},
 
+    {CommandGroup::edit,
+     "puzzel plakken",
+     {Qt::CTRL | Qt::Key_V},
+     fileCommandAllowed,
+     [](TForm1& form) { form.pastePuzzle(); }},
+    {CommandGroup::edit,
+     "puzzel kopiëren",
+     {Qt::CTRL | Qt::Key_C},
+     always,
+     [](TForm1& form) { form.copyPuzzle(false); }},
+    {CommandGroup::edit,
+     "alle cijfers kopiëren",
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+     always,
+     [](TForm1& form) { form.copyPuzzle(true); }},
     {CommandGroup::edit,
      "ongedaan maken",
      {Qt::CTRL | Qt::Key_Z},
