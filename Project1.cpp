@@ -1,12 +1,15 @@
 // The program: the one window, with an optional puzzle file named on the command line.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
+#include "qt_translations.h"
 
 namespace {
 
@@ -20,22 +23,77 @@ bool displayAvailable() {
     return false;
 }
 
+// The command line the window reads: the program's name and the puzzle file, if one is named.
+// --help and --version answer here, and wrong arguments end the program with status 1.
+std::vector<std::string> windowArguments(const QCoreApplication& application, int argc,
+                                         char* argv[]) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Sudoku's intypen, spelen, oplossen en stap voor stap analyseren.\n"
+                       "Handleiding: ") +
+        vakkoor::helpAddress().toString());
+    parser.addPositionalArgument(QStringLiteral("puzzel"),
+                                 QStringLiteral("puzzelbestand (.sdk, 162 bytes) om mee te "
+                                                "beginnen"),
+                                 QStringLiteral("[puzzel]"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QString error;
+    if (!parser.parse(application.arguments())) {
+        error = parser.errorText();
+    } else if (parser.positionalArguments().size() > 1) {
+        error = QStringLiteral("te veel argumenten: er is plaats voor een puzzelbestand");
+    }
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "vakkoor: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        std::exit(EXIT_FAILURE);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        parser.showHelp();
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        parser.showVersion();
+    }
+    std::vector<std::string> args{argv[0]};
+    if (!parser.positionalArguments().isEmpty()) {
+        // The name exactly as given, also when it is not valid in the locale's encoding.
+        const QString puzzle = parser.positionalArguments().constFirst();
+        for (int i = argc - 1; i > 0; --i) {
+            if (QString::fromLocal8Bit(argv[i]) == puzzle) {
+                args.emplace_back(argv[i]);
+                break;
+            }
+        }
+    }
+    return args;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!displayAvailable()) {
+    QCoreApplication::setApplicationName(QStringLiteral("vakkoor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VAKKOOR_VERSION));
+    // Without a display --help and --version still answer.
+    const bool withDisplay = displayAvailable();
+    std::unique_ptr<QCoreApplication> application;
+    if (withDisplay) {
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    vakkoor::useDutchQtTexts(*application);
+    const std::vector<std::string> args = windowArguments(*application, argc, argv);
+    if (!withDisplay) {
         std::fprintf(stderr,
                      "vakkoor: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn leeg); "
                      "start zonder scherm met: xvfb-run -a %s [puzzel.sdk]\n",
                      argv[0]);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
-    const std::vector<std::string> args(argv, argv + argc);
     vakkoor::QtDesktop desktop;
     vakkoor::TForm1 form(desktop, args);
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());
     form.show();
-    return application.exec();
+    return application->exec();
 }

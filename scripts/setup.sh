@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Vakkoor needs to build, test and run; only the missing ones.
+# setup.sh [package...]: installs the Debian packages that Vakkoor needs to build, test and run,
+# and any named ones; only the missing ones.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
+    librsvg2-bin
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
     xvfb xauth
+    appstream desktop-file-utils shared-mime-info man-db groff-base
+    "$@"
 )
 
 missing=()

@@ -13,7 +13,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for variant in normal sanitize; do
     dir="$root/build-test-$variant"
+    # The normal build installs its data under another name than usual, so that the install
+    # test shows that the program finds its pages wherever they go.
     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [ "$variant" = normal ] && options+=(-DCMAKE_INSTALL_DATADIR=share/games)
     [ "$variant" = sanitize ] && options+=(-DVAKKOOR_SANITIZE=ON -DVAKKOOR_BENCHMARKS=OFF)
     echo "== $variant build"
     bash "$root/scripts/build.sh" "$dir" "${options[@]}"

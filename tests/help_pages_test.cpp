@@ -246,10 +246,9 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const fs::path& path) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-TEST(Pictures, HaveTheSizesTheWindowShowsThemIn) {
+TEST(Pictures, LogoHasTheSizeTheWindowShowsItIn) {
     using Size = std::pair<std::uint32_t, std::uint32_t>;
     EXPECT_EQ(pngSize(dataDir / "logo.png"), Size(79, 19));
-    EXPECT_EQ(pngSize(dataDir / "vakkoor.png"), Size(64, 64));
 }
 
 }  // namespace

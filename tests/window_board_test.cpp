@@ -195,8 +195,8 @@ class WindowBoardTest : public QObject {
         QVERIFY(w.outlined(frame.x(), frame.y(), frame.x() + 12, frame.y() + 16, clRed));
         w.form->PaintBox1->repaint();
         const QImage shown = w.form->PaintBox1->grab().toImage();
-        QCOMPARE(shown.pixelColor(frame), clRed);
-        QCOMPARE(shown.pixelColor(frame + QPoint(11, 15)), clRed);
+        QCOMPARE(logicalPixel(shown, frame.x(), frame.y()), clRed);
+        QCOMPARE(logicalPixel(shown, frame.x() + 11, frame.y() + 15), clRed);
         // Repainting the cell from state takes the mark away.
         w.press(Qt::Key_Right);
         QCOMPARE(w.pixel(frame.x(), frame.y()), clRed);
@@ -208,17 +208,17 @@ class WindowBoardTest : public QObject {
         WindowTest w;
         const QImage form = w.form->grab().toImage();
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(form.pixelColor(30 + i, 300), clBlack);
-            QCOMPARE(form.pixelColor(300, 70 + i), clBlack);
-            QCOMPARE(form.pixelColor(618 - i, 300), clGrey);
-            QCOMPARE(form.pixelColor(300, 658 - i), clGrey);
+            QCOMPARE(logicalPixel(form, 30 + i, 300), clBlack);
+            QCOMPARE(logicalPixel(form, 300, 70 + i), clBlack);
+            QCOMPARE(logicalPixel(form, 618 - i, 300), clGrey);
+            QCOMPARE(logicalPixel(form, 300, 658 - i), clGrey);
         }
-        QCOMPARE(form.pixelColor(618, 70), clBlack);  // the top edge runs to the right end
-        QCOMPARE(form.pixelColor(30, 658), clGrey);   // the bottom edge from the left end
+        QCOMPARE(logicalPixel(form, 618, 70), clBlack);  // the top edge runs to the right end
+        QCOMPARE(logicalPixel(form, 30, 658), clGrey);   // the bottom edge from the left end
         bool numberShown = false;
         for (int y = 50; y < 70 && !numberShown; ++y) {
             for (int x = 60; x < 72; ++x) {
-                numberShown = numberShown || form.pixelColor(x, y) == clBlack;
+                numberShown = numberShown || logicalPixel(form, x, y) == clBlack;
             }
         }
         QVERIFY(numberShown);
@@ -231,11 +231,11 @@ class WindowBoardTest : public QObject {
             w.chooseMode(m);
             const QImage selector = w.form->selectbox->grab().toImage();
             for (std::uint8_t other = modeNew; other <= modeAnalyse; ++other) {
-                const QColor left = selector.pixelColor(5, markerTop[other] + 15);
+                const QColor left = logicalPixel(selector, 5, markerTop[other] + 15);
                 QCOMPARE(left == clGrey, other == m);
             }
-            QCOMPARE(selector.pixelColor(0, 40), clBlack);
-            QCOMPARE(selector.pixelColor(104, 40), clGrey);
+            QCOMPARE(logicalPixel(selector, 0, 40), clBlack);
+            QCOMPARE(logicalPixel(selector, 104, 40), clGrey);
         }
     }
 };

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "analysis.h"
 #include "board_screen.h"
 #include "commands.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "palette.h"
 
 namespace vakkoor {
 
@@ -72,8 +74,10 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                            Qt::WindowCloseButtonHint),
       desktop(desktop_) {
     Form1 = this;
+    installAccessibility();
     analysisScreen = &windowScreen();
     setFixedSize(755, 724);
+    setPalette(lightPalette());
     setWindowTitle(QStringLiteral("Vakkoor"));
     setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
     setFocusPolicy(Qt::StrongFocus);
@@ -84,6 +88,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     };
     PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+    PaintBox1->OnCanvasRenewed = [this] { PaintBox1Paint(); };
     // The right button has its own meaning on the board and the selector; elsewhere it opens the
     // menu.
     PaintBox1->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -185,7 +190,9 @@ void TForm1::showFileCaption() {
 }
 
 void TForm1::setMessage(const QString& text) {
+    const QString before = msglabel->text();
     msglabel->setText(text);
+    messageShown(before);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

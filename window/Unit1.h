@@ -46,23 +46,23 @@ class TForm1 : public QWidget {
     TForm1(Desktop& desktop, const std::vector<std::string>& args);
     ~TForm1() override;
 
-    TPaintBox* PaintBox1;
-    QPushButton* clearBtn;
-    QLabel* msglabel;
-    QCheckBox* optionbox;
-    QPushButton* orgBtn;
-    QPushButton* solveBtn;
-    QPushButton* userBtn;
-    TPaintBox* morvel;
+    TPaintBox* PaintBox1 = nullptr;
+    QPushButton* clearBtn = nullptr;
+    QLabel* msglabel = nullptr;
+    QCheckBox* optionbox = nullptr;
+    QPushButton* orgBtn = nullptr;
+    QPushButton* solveBtn = nullptr;
+    QPushButton* userBtn = nullptr;
+    TPaintBox* morvel = nullptr;
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
-    QPushButton* openBtn;
-    QPushButton* saveBtn;
-    QPushButton* helpBtn;
-    QPushButton* recalcbutton;
-    QLabel* Label3;
-    QLabel* Label5;
-    TPaintBox* selectbox;
+    QPushButton* openBtn = nullptr;
+    QPushButton* saveBtn = nullptr;
+    QPushButton* helpBtn = nullptr;
+    QPushButton* recalcbutton = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    TPaintBox* selectbox = nullptr;
 
     Desktop& desktop;
     // Every command of the window with its key; see commands.h.
@@ -130,6 +130,7 @@ void redDigit(std::uint8_t nr, std::uint8_t d);
 
 // Modes.
 void setMode(std::uint8_t m);
+QString modeCaption(std::uint8_t m);  // as the selector shows it
 void drawModeMarker(QPainter& painter, int y);
 
 // Pointer and keyboard.

@@ -17,7 +17,7 @@ QUrl addressOrPage(const char* configured, const char* page) {
         return QUrl(address);
     }
     const QDir pages(QCoreApplication::applicationDirPath() +
-                     QStringLiteral("/../share/vakkoor/help"));
+                     QStringLiteral("/" VAKKOOR_DATA_FROM_BINDIR "/help"));
     return QUrl::fromLocalFile(QDir::cleanPath(pages.absoluteFilePath(QString::fromUtf8(page))));
 }
 

@@ -1,5 +1,6 @@
 // The three modes and the selector that switches between them.
 #include "Unit1.h"
+#include "accessibility.h"
 #include "analysis.h"
 
 namespace vakkoor {
@@ -33,6 +34,7 @@ void setMode(std::uint8_t m) {
     }
     mode = m;
     Form1->selectbox->update();
+    modeChanged(old);
     if (m == modeNew) {
         selectCell(1);
         Form1->setMessage(QStringLiteral("nieuw spel invoeren"));
@@ -44,6 +46,10 @@ void setMode(std::uint8_t m) {
         // The whole analysis is one step: undo brings back the options from before it.
         recordStep(startAnalysis);
     }
+}
+
+QString modeCaption(std::uint8_t m) {
+    return QString::fromLatin1(modeCaptions[m].text);
 }
 
 void TForm1::selectboxPaint(QPainter& painter) {
@@ -58,8 +64,7 @@ void TForm1::selectboxPaint(QPainter& painter) {
     }
     for (std::uint8_t m = modeNew; m <= modeAnalyse; ++m) {
         const ModeCaption& caption = modeCaptions[m];
-        drawTextAt(painter, caption.at, QString::fromLatin1(caption.text), arialFont(20, true),
-                   caption.colour);
+        drawTextAt(painter, caption.at, modeCaption(m), arialFont(20, true), caption.colour);
     }
     drawModeMarker(painter, modeCaptions[mode].markerTop);
 }

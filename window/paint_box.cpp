@@ -10,13 +10,27 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& bounds, bool withCanvas) : QW
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     if (withCanvas) {
-        canvas = QImage(bounds.size(), QImage::Format_RGB32);
-        canvas.fill(Qt::white);
+        makeCanvas();
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 }
 
+// The canvas has the screen's own pixels, so what is drawn on it stays sharp at any scaling;
+// its coordinates stay those of the box.
+void TPaintBox::makeCanvas() {
+    const qreal ratio = devicePixelRatioF();
+    canvas = QImage(size() * ratio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::white);
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
+    if (!canvas.isNull() && canvas.devicePixelRatio() != devicePixelRatioF()) {
+        makeCanvas();
+        if (OnCanvasRenewed) {
+            OnCanvasRenewed();
+        }
+    }
     QPainter painter(this);
     if (!canvas.isNull()) {
         painter.drawImage(0, 0, canvas);

@@ -14,8 +14,11 @@ class TPaintBox : public QWidget {
     // once; without one, OnPaint draws the box on every paint event.
     TPaintBox(QWidget* parent, const QRect& bounds, bool withCanvas);
 
+    // In the box's coordinates, with a pixel for every pixel of the screen.
     QImage canvas;
     std::function<void(QPainter&)> OnPaint;
+    // The window moved to a screen of another pixel density: the canvas is new and empty.
+    std::function<void()> OnCanvasRenewed;
     std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
     std::function<void(int, int)> OnMouseMove;
     std::function<void(Qt::MouseButton, int, int)> OnMouseUp;
@@ -25,6 +28,9 @@ class TPaintBox : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void makeCanvas();
 };
 
 }  // namespace vakkoor

@@ -1,5 +1,6 @@
 // The board, drawn onto PaintBox1's canvas the moment the state changes.
 #include "Unit1.h"
+#include "accessibility.h"
 #include "game_unit.h"
 
 namespace vakkoor {
@@ -89,6 +90,7 @@ void paintCell(std::uint8_t nr) {
     CanvasScope canvas;
     fillCell(nr, clWhite);
     drawCellContent(nr);
+    cellPainted(nr);
 }
 
 void paintBoard() {
@@ -134,6 +136,7 @@ void selectCell(std::uint8_t nr) {
     if (nr != 0) {
         frameCell(nr, clOrange);
     }
+    selectionMoved();
 }
 
 void frameOption(std::uint8_t nr, std::uint8_t d, const QColor& c) {

@@ -127,7 +127,7 @@ QString WindowTest::caption() const {
 }
 
 QColor WindowTest::pixel(int x, int y) const {
-    return form->PaintBox1->canvas.pixelColor(x, y);
+    return logicalPixel(form->PaintBox1->canvas, x, y);
 }
 
 bool WindowTest::shows(const QRect& area, const QColor& colour) const {
@@ -153,6 +153,11 @@ bool WindowTest::outlined(int x1, int y1, int x2, int y2, const QColor& colour) 
         }
     }
     return true;
+}
+
+QColor logicalPixel(const QImage& image, int x, int y) {
+    const auto ratio = static_cast<int>(image.devicePixelRatio());
+    return image.pixelColor(x * ratio, y * ratio);
 }
 
 QPoint optionFrame(std::uint8_t nr, std::uint8_t d) {

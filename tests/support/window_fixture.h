@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -69,12 +70,15 @@ class WindowTest {
 
     QString message() const;
     QString caption() const;
-    QColor pixel(int x, int y) const;  // of the board's canvas
+    QColor pixel(int x, int y) const;  // of the board's canvas, top-left device pixel
     // True when some pixel of area on the board's canvas has exactly colour.
     bool shows(const QRect& area, const QColor& colour) const;
     // True when the one-pixel outline x1..x2-1, y1..y2-1 has colour all round.
     bool outlined(int x1, int y1, int x2, int y2, const QColor& colour) const;
 };
+
+// The colour of the logical pixel x, y of a picture of the screen (its top-left device pixel).
+QColor logicalPixel(const QImage& image, int x, int y);
 
 // Where option d's 12 x 16 frame stands: its left and top edge.
 QPoint optionFrame(std::uint8_t nr, std::uint8_t d);

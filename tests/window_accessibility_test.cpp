@@ -1,0 +1,483 @@
+// The window as a screen reader sees it: the tree of accessible objects walked from the window,
+// their names and states, and the events that tell of every change.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "analysis.h"
+#include "game_unit.h"
+#include "puzzles.h"
+#include "window_fixture.h"
+
+namespace vakkoor::testing {
+
+namespace {
+
+// Line 1 of norvig_easy50.txt: cell 1 is empty with the options 4 and 5, cell 3 holds a given 3;
+// its solution starts with 4.
+std::string easyPuzzle() {
+    return readCollection("norvig_easy50.txt").front();
+}
+
+const QString trailer = QString::fromLatin1(stepTrailer);
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessibleInterface* iface;
+    QString name;  // at the moment of the event
+    QAccessible::State changed;
+};
+
+// Records what the window tells the accessibility interface while it lives.
+class EventSpy {
+  public:
+    EventSpy() {
+        heard.clear();
+        previous = QAccessible::installUpdateHandler(&EventSpy::listen);
+    }
+    ~EventSpy() { QAccessible::installUpdateHandler(previous); }
+    EventSpy(const EventSpy&) = delete;
+    EventSpy& operator=(const EventSpy&) = delete;
+
+    void clear() { heard.clear(); }
+
+    std::vector<Heard> of(QAccessible::Event type) const {
+        std::vector<Heard> found;
+        for (const Heard& h : heard) {
+            if (h.type == type) {
+                found.push_back(h);
+            }
+        }
+        return found;
+    }
+
+    static inline std::vector<Heard> heard;
+
+  private:
+    static void listen(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectDestroyed) {
+            return;
+        }
+        QAccessibleInterface* iface = event->accessibleInterface();
+        Heard h{event->type(), iface, QString(), {}};
+        if (iface != nullptr && iface->isValid()) {
+            h.name = iface->text(QAccessible::Name);
+        }
+        if (event->type() == QAccessible::StateChanged) {
+            h.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        }
+        heard.push_back(h);
+    }
+
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+QAccessibleInterface* windowRoot(const WindowTest& w) {
+    return QAccessible::queryAccessibleInterface(w.form.get());
+}
+
+// The first object under parent, depth first, with that role and name.
+QAccessibleInterface* find(QAccessibleInterface* parent, QAccessible::Role role,
+                           const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child->role() == role && child->text(QAccessible::Name) == name) {
+            return child;
+        }
+        if (QAccessibleInterface* found = find(child, role, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* boardTable(const WindowTest& w) {
+    return find(windowRoot(w), QAccessible::Table, QStringLiteral("bord"));
+}
+
+QAccessibleInterface* cell(const WindowTest& w, std::uint8_t nr) {
+    return boardTable(w)->child(nr - 1);
+}
+
+QString nameOf(const WindowTest& w, std::uint8_t nr) {
+    return cell(w, nr)->text(QAccessible::Name);
+}
+
+QAccessibleInterface* modeRadio(const WindowTest& w, const QString& caption) {
+    return find(windowRoot(w), QAccessible::RadioButton, caption);
+}
+
+std::map<std::uint8_t, QString> allNames(const WindowTest& w) {
+    std::map<std::uint8_t, QString> names;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        names[nr] = nameOf(w, nr);
+    }
+    return names;
+}
+
+// Checks that exactly the cells whose names differ from before were told of, each with its new
+// name, and returns how many there were.
+int checkRetold(const WindowTest& w, const EventSpy& spy,
+                const std::map<std::uint8_t, QString>& before) {
+    QAccessibleInterface* table = boardTable(w);
+    std::map<std::uint8_t, QString> told;
+    for (const Heard& h : spy.of(QAccessible::NameChanged)) {
+        const int index = table->indexOfChild(h.iface);
+        if (index >= 0) {
+            told[static_cast<std::uint8_t>(index + 1)] = h.name;
+        }
+    }
+    std::map<std::uint8_t, QString> changed;
+    for (const auto& [nr, name] : allNames(w)) {
+        if (name != before.at(nr)) {
+            changed[nr] = name;
+        }
+    }
+    if (told != changed) {
+        QTest::qFail("the cells told of are not the cells that changed", __FILE__, __LINE__);
+    }
+    return static_cast<int>(changed.size());
+}
+
+QAccessibleInterface* lastFocus(const EventSpy& spy) {
+    const std::vector<Heard> focus = spy.of(QAccessible::Focus);
+    return focus.empty() ? nullptr : focus.back().iface;
+}
+
+QStringList messagesTold(const WindowTest& w, const EventSpy& spy) {
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.form->msglabel);
+    QStringList told;
+    for (const Heard& h : spy.of(QAccessible::NameChanged)) {
+        if (h.iface == line) {
+            told << h.name;
+        }
+    }
+    return told;
+}
+
+}  // namespace
+
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // As when a screen reader runs: without one the events go nowhere, not even to a spy.
+    void initTestCase() {
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void theWindowNamesEveryControl() {
+        WindowTest w;
+        QAccessibleInterface* root = windowRoot(w);
+        QCOMPARE(root->role(), QAccessible::Window);
+        const struct {
+            QAccessible::Role role;
+            const char* name;
+        } controls[] = {
+            {QAccessible::Table, "bord"},
+            {QAccessible::Grouping, "mode"},
+            {QAccessible::RadioButton, "nieuw spel"},
+            {QAccessible::RadioButton, "play"},
+            {QAccessible::RadioButton, "analyse"},
+            {QAccessible::StatusBar, "welkom bij de Vakkoor : "},
+            {QAccessible::Link, "Vakkoor"},
+            {QAccessible::CheckBox, "tonen"},
+            {QAccessible::Button, "wissen"},
+            {QAccessible::Button, "originineel"},
+            {QAccessible::Button, "oplossen"},
+            {QAccessible::Button, "org. speler"},
+            {QAccessible::Button, "reset"},
+            {QAccessible::Button, "openen"},
+            {QAccessible::Button, "opslaan"},
+            {QAccessible::Button, "help"},
+        };
+        for (const auto& control : controls) {
+            QVERIFY2(find(root, control.role, QString::fromUtf8(control.name)) != nullptr,
+                     control.name);
+        }
+    }
+
+    void theBoardIsATableOf81Cells() {
+        WindowTest w;
+        QAccessibleInterface* table = boardTable(w);
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->parent(), windowRoot(w));
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid != nullptr);
+        QCOMPARE(grid->rowCount(), 9);
+        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(table->childCount(), 81);
+        QVERIFY(table->child(81) == nullptr);
+        std::set<QAccessibleInterface*> distinct;
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            QAccessibleInterface* c = table->child(nr - 1);
+            distinct.insert(c);
+            QCOMPARE(c->role(), QAccessible::Cell);
+            QCOMPARE(c->parent(), table);
+            QCOMPARE(table->indexOfChild(c), nr - 1);
+            const CellXY at = cellXY(nr);
+            QAccessibleTableCellInterface* place = c->tableCellInterface();
+            QCOMPARE(place->rowIndex(), at.y - 1);
+            QCOMPARE(place->columnIndex(), at.x - 1);
+            QCOMPARE(grid->cellAt(at.y - 1, at.x - 1), c);
+            QCOMPARE(table->childAt(c->rect().center().x(), c->rect().center().y()), c);
+            QVERIFY(c->text(QAccessible::Name)
+                        .startsWith(QStringLiteral("rij %1, kolom %2: ").arg(at.y).arg(at.x)));
+        }
+        QCOMPARE(distinct.size(), std::size_t{81});
+        QCOMPARE(cell(w, 10)->rect(),
+                 QRect(w.form->PaintBox1->mapToGlobal(QPoint(2, 67)), QSize(61, 61)));
+    }
+
+    void cellNamesSayWhereAndWhat() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        QCOMPARE(nameOf(w, 1), QStringLiteral("rij 1, kolom 1: leeg"));
+        QCOMPARE(nameOf(w, 3), QStringLiteral("rij 1, kolom 3: 3, gegeven"));
+        QCOMPARE(nameOf(w, 77), QStringLiteral("rij 9, kolom 5: 1, gegeven"));
+        w.showOptions(true);
+        QCOMPARE(nameOf(w, 1), QStringLiteral("rij 1, kolom 1: leeg, opties 4 5"));
+        QCOMPARE(nameOf(w, 3), QStringLiteral("rij 1, kolom 3: 3, gegeven"));
+        QCOMPARE(cell(w, 1)->text(QAccessible::Description), QStringLiteral("groep 1"));
+        QCOMPARE(cell(w, 81)->text(QAccessible::Description), QStringLiteral("groep 9"));
+    }
+
+    void namesFollowEveryMoveOfPlay() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        EventSpy spy;
+        const struct {
+            const char* step;
+            std::function<void()> act;
+            const char* cell1;
+        } steps[] = {
+            {"options shown", [&] { w.showOptions(true); }, "leeg, opties 4 5"},
+            {"4 placed", [&] { w.type('4'); }, "4, eigen zet"},
+            {"4 erased",
+             [&] {
+                 w.press(Qt::Key_Left);
+                 w.press(Qt::Key_Delete);
+             },
+             "leeg, opties 4 5"},
+            {"option 5 removed", [&] { w.clickCell(1, 5, Qt::RightButton); }, "leeg, opties 4"},
+            {"option 5 put back", [&] { w.type('5'); }, "leeg, opties 4 5"},
+            {"solved", [&] { w.click(w.form->solveBtn); }, "4, oplosser"},
+            {"options hidden",
+             [&] {
+                 w.click(w.form->orgBtn);
+                 w.showOptions(false);
+             },
+             "leeg"},
+        };
+        for (const auto& s : steps) {
+            const std::map<std::uint8_t, QString> before = allNames(w);
+            spy.clear();
+            s.act();
+            QCOMPARE(nameOf(w, 1), QStringLiteral("rij 1, kolom 1: ") + QString::fromUtf8(s.cell1));
+            QVERIFY2(checkRetold(w, spy, before) > 0, s.step);
+        }
+    }
+
+    void aMoveWithTheOptionsHiddenRetellsOneCell() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        EventSpy spy;
+        const std::map<std::uint8_t, QString> before = allNames(w);
+        w.type('4');
+        QCOMPARE(checkRetold(w, spy, before), 1);
+        w.showOptions(true);
+        spy.clear();
+        const std::map<std::uint8_t, QString> shown = allNames(w);
+        w.type('5');  // cell 2 gets 5, which leaves the options of its row, column and group
+        QVERIFY(checkRetold(w, spy, shown) > 1);
+    }
+
+    void theFocusFollowsTheSelection() {
+        WindowTest w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.load(easyPuzzle());
+        w.chooseMode(modeNew);
+        EventSpy spy;
+        const struct {
+            const char* step;
+            std::function<void()> act;
+            std::uint8_t selected;
+        } steps[] = {
+            {"right", [&] { w.press(Qt::Key_Right); }, 2},
+            {"down", [&] { w.press(Qt::Key_Down); }, 11},
+            {"space", [&] { w.press(Qt::Key_Space); }, 12},
+            {"backspace", [&] { w.press(Qt::Key_Backspace); }, 11},
+            {"click", [&] { w.clickCell(40); }, 40},
+            {"digit placed", [&] { w.type('5'); }, 41},  // 5 is an option of cell 40
+        };
+        for (const auto& s : steps) {
+            spy.clear();
+            s.act();
+            QCOMPARE(selCell, s.selected);
+            QAccessibleInterface* selected = cell(w, s.selected);
+            QVERIFY2(lastFocus(spy) == selected, s.step);
+            QVERIFY(selected->state().focused);
+            QVERIFY(selected->state().selected);
+            QCOMPARE(windowRoot(w)->focusChild(), selected);
+            QCOMPARE(boardTable(w)->tableInterface()->selectedCells(),
+                     QList<QAccessibleInterface*>{selected});
+        }
+        int focused = 0;
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            focused += cell(w, nr)->state().focused ? 1 : 0;
+        }
+        QCOMPARE(focused, 1);
+        QVERIFY(!windowRoot(w)->state().focused);
+        QVERIFY(!boardTable(w)->state().focused);
+    }
+
+    void aCellCanBeSelectedThroughItsAction() {
+        WindowTest w;
+        w.chooseMode(modePlay);
+        QAccessibleActionInterface* action = cell(w, 50)->actionInterface();
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::setFocusAction()});
+        action->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(selCell, 50);
+    }
+
+    void theRadioButtonsFollowTheMode() {
+        WindowTest w;
+        EventSpy spy;
+        const std::map<std::uint8_t, QString> captions = {
+            {modeNew, QStringLiteral("nieuw spel")},
+            {modePlay, QStringLiteral("play")},
+            {modeAnalyse, QStringLiteral("analyse")},
+        };
+        const auto checkedOnly = [&](std::uint8_t m) {
+            for (const auto& [other, caption] : captions) {
+                if (modeRadio(w, caption)->state().checked != (other == m)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(checkedOnly(modeNew));
+        w.chooseMode(modePlay);
+        QVERIFY(checkedOnly(modePlay));
+        std::set<QAccessibleInterface*> toldChecked;
+        for (const Heard& h : spy.of(QAccessible::StateChanged)) {
+            if (h.changed.checked) {
+                toldChecked.insert(h.iface);
+            }
+        }
+        QCOMPARE(toldChecked,
+                 (std::set<QAccessibleInterface*>{modeRadio(w, captions.at(modeNew)),
+                                                  modeRadio(w, captions.at(modePlay))}));
+
+        // The radio button's action works as a click, once the event loop runs.
+        QAccessibleActionInterface* newGame = modeRadio(w, captions.at(modeNew))->actionInterface();
+        QVERIFY(newGame->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        newGame->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(mode, modePlay);
+        QTRY_COMPARE(mode, modeNew);
+        QVERIFY(checkedOnly(modeNew));
+        QCOMPARE(w.message(), QStringLiteral("nieuw spel invoeren"));
+        QCOMPARE(selCell, 1);
+    }
+
+    // The caller of an action, a screen reader across the desktop's bus, gets its answer before
+    // the analysis that the action starts waits for a key.
+    void choosingAnalyseThroughItsActionReturnsAtOnce() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        bool waited = false;
+        const AnalysisScript script({[&] {
+            waited = true;
+            w.press(Qt::Key_Escape);
+        }});
+        modeRadio(w, QStringLiteral("analyse"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!waited);
+        QTRY_VERIFY(waited);
+        QTRY_COMPARE(mode, modePlay);
+        QVERIFY(!script.overran);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+    }
+
+    void theAnalysisFocusesTheBoardAndTellsEveryStep() {
+        WindowTest w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.load(easyPuzzle());
+        EventSpy spy;
+        std::map<std::uint8_t, QString> beforeStep;
+        int retold = 0;
+        const AnalysisScript script({
+            [&] {
+                QAccessibleInterface* table = boardTable(w);
+                QCOMPARE(lastFocus(spy), table);
+                QVERIFY(table->state().focused);
+                QCOMPARE(windowRoot(w)->focusChild(), table);
+                QCOMPARE(table->tableInterface()->selectedCellCount(), 0);
+                beforeStep = allNames(w);
+                spy.clear();
+                w.press(Qt::Key_Space);
+            },
+            [&] {
+                retold = checkRetold(w, spy, beforeStep);
+                w.press(Qt::Key_Escape);
+            },
+        });
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!script.overran);
+        QVERIFY(retold > 0);
+        const QStringList& shown = script.messagesAtWaits;
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].endsWith(trailer));
+        QCOMPARE(shown[1], trailer);
+        // From the wait after the step on; the step's own message was told before it.
+        QCOMPARE(messagesTold(w, spy),
+                 (QStringList{trailer, QStringLiteral("nieuwe zet..."),
+                              QStringLiteral(" einde analyse"), QStringLiteral("einde analyse")}));
+        QCOMPARE(lastFocus(spy), cell(w, 1));
+        QVERIFY(modeRadio(w, QStringLiteral("play"))->state().checked);
+    }
+
+    void theMessageLineTellsEveryMessage() {
+        WindowTest w;
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.form->msglabel);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        EventSpy spy;
+        w.click(w.form->solveBtn);
+        w.click(w.form->solveBtn);
+        QCOMPARE(line->text(QAccessible::Name), QStringLiteral("niet in PLAY mode"));
+        // A refusal repeated is told again, each time once.
+        QCOMPARE(messagesTold(w, spy), (QStringList{QStringLiteral("niet in PLAY mode"),
+                                                    QStringLiteral("niet in PLAY mode")}));
+    }
+
+    void theLogoIsALinkThatOpensItsPage() {
+        WindowTest w;
+        QAccessibleInterface* logo =
+            find(windowRoot(w), QAccessible::Link, QStringLiteral("Vakkoor"));
+        QVERIFY(logo != nullptr);
+        QVERIFY(logo->state().linked);
+        QVERIFY(!logo->text(QAccessible::Description).isEmpty());
+        QAccessibleActionInterface* action = logo->actionInterface();
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(w.desktop.opened.size(), std::size_t{1});
+        QCOMPARE(w.desktop.opened.front(), homeAddress());
+    }
+};
+
+}  // namespace vakkoor::testing
+
+QTEST_MAIN(vakkoor::testing::WindowAccessibilityTest)
+#include "window_accessibility_test.moc"

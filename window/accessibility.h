@@ -1,0 +1,26 @@
+// The window as the desktop's accessibility interface shows it to a screen reader: the board as a
+// table of 81 named cells with the selected cell as the focus, the modes as radio buttons, the
+// message line as a status bar and the logo as a link.
+#ifndef VAKKOOR_WINDOW_ACCESSIBILITY_H
+#define VAKKOOR_WINDOW_ACCESSIBILITY_H
+
+#include <QString>
+#include <cstdint>
+
+namespace vakkoor {
+
+// Registers the window's own interfaces, once per process; call before the controls exist.
+void installAccessibility();
+
+// What a screen reader says of cell nr: where it stands and what it holds, as it is drawn.
+QString cellSpokenName(std::uint8_t nr);
+
+// The notifications, each called where the window changes what it describes.
+void cellPainted(std::uint8_t nr);
+void selectionMoved();
+void modeChanged(std::uint8_t oldMode);
+void messageShown(const QString& before);
+
+}  // namespace vakkoor
+
+#endif

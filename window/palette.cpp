@@ -1,0 +1,9 @@
+#include "palette.h"
+
+namespace vakkoor {
+
+QPalette lightPalette() {
+    return QPalette(clBtnFace);
+}
+
+}  // namespace vakkoor
