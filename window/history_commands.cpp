@@ -16,6 +16,20 @@ void showGame(const GameState& state) {
     paintBoard();
 }
 
+// One step back or forth through the history, refused while an analysis step waits.
+void walkHistory(bool (History::*possible)() const, GameState (History::*walk)(const GameState&),
+                 const char* noStep, const char* done) {
+    if (analyseBusy()) {
+        return;
+    }
+    if (!(history.*possible)()) {
+        Form1->setMessage(QString::fromUtf8(noStep));
+        return;
+    }
+    showGame((history.*walk)(shownGame()));
+    Form1->setMessage(QString::fromUtf8(done));
+}
+
 }  // namespace
 
 GameState shownGame() {
@@ -35,27 +49,12 @@ void replacePuzzle(const PuzzleImage& image, const std::string& name) {
 }
 
 void TForm1::undoChange() {
-    if (analyseBusy()) {
-        return;
-    }
-    if (!history.canUndo()) {
-        setMessage(QStringLiteral("niets om ongedaan te maken"));
-        return;
-    }
-    showGame(history.undo(shownGame()));
-    setMessage(QStringLiteral("ongedaan gemaakt"));
+    walkHistory(&History::canUndo, &History::undo, "niets om ongedaan te maken",
+                "ongedaan gemaakt");
 }
 
 void TForm1::redoChange() {
-    if (analyseBusy()) {
-        return;
-    }
-    if (!history.canRedo()) {
-        setMessage(QStringLiteral("niets om opnieuw te doen"));
-        return;
-    }
-    showGame(history.redo(shownGame()));
-    setMessage(QStringLiteral("opnieuw gedaan"));
+    walkHistory(&History::canRedo, &History::redo, "niets om opnieuw te doen", "opnieuw gedaan");
 }
 
 }  // namespace vakkoor
