@@ -151,6 +151,7 @@ QString keyText(const QKeySequence& key) {
     QString text = key.toString(QKeySequence::PortableText);
     text.replace(QStringLiteral("Return"), QStringLiteral("Enter"));
     text.replace(QStringLiteral("Space"), QStringLiteral("Spatie"));
+    text.replace(QStringLiteral("Del"), QStringLiteral("Delete"));
     return text;
 }
 

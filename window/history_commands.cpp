@@ -35,7 +35,7 @@ void replacePuzzle(const PuzzleImage& image, const std::string& name) {
 }
 
 void TForm1::undoChange() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { undoChange(); })) {
         return;
     }
     if (!history.canUndo()) {
@@ -47,7 +47,7 @@ void TForm1::undoChange() {
 }
 
 void TForm1::redoChange() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { redoChange(); })) {
         return;
     }
     if (!history.canRedo()) {
