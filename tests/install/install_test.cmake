@@ -49,6 +49,15 @@ if(NOT version_text STREQUAL "vakkoor ${VERSION}\n")
     message(FATAL_ERROR "vakkoor --version printed \"${version_text}\"")
 endif()
 
+# Wrong arguments end the program with status 1 and a reason on standard error.
+foreach(arguments "--bogus" "een.sdk;twee.sdk")
+    execute_process(COMMAND ${no_display} "${PREFIX}/${BINDIR}/vakkoor" ${arguments}
+                    OUTPUT_QUIET ERROR_VARIABLE complaint RESULT_VARIABLE result)
+    if(NOT result EQUAL 1 OR NOT complaint MATCHES "^vakkoor: .*\n\n.*--help")
+        message(FATAL_ERROR "vakkoor ${arguments}: status ${result}, said:\n${complaint}")
+    endif()
+endforeach()
+
 execute_process(COMMAND ${no_display} "${PREFIX}/${BINDIR}/vakkoor" --help
                 OUTPUT_VARIABLE help_text RESULT_VARIABLE result)
 check_ran("${result}" "vakkoor --help")
