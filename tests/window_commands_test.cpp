@@ -143,15 +143,29 @@ void useControl(WindowTest& w, const QString& name) {
     }
 }
 
-const QStringList allEntries = {"openen",          "opslaan",
-                                "ongedaan maken",  "opnieuw doen",
-                                "nieuw spel",      "play",
-                                "analyse",         "oplossen",
-                                "reset",           "originineel",
-                                "org. speler",     "wissen",
-                                "opties tonen",    "verder met de analyse",
-                                "analyse stoppen", "help",
-                                "over Vakkoor",    "afsluiten"};
+const QStringList allEntries = {"openen",
+                                "opslaan",
+                                "volgende puzzel",
+                                "vorige puzzel",
+                                "puzzel plakken",
+                                "puzzel kopiëren",
+                                "alle cijfers kopiëren",
+                                "ongedaan maken",
+                                "opnieuw doen",
+                                "nieuw spel",
+                                "play",
+                                "analyse",
+                                "oplossen",
+                                "reset",
+                                "originineel",
+                                "org. speler",
+                                "wissen",
+                                "opties tonen",
+                                "verder met de analyse",
+                                "analyse stoppen",
+                                "help",
+                                "over Vakkoor",
+                                "afsluiten"};
 
 }  // namespace
 
@@ -248,7 +262,8 @@ class WindowCommandsTest : public QObject {
         });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
-        QCOMPARE(enabled, QStringList({"nieuw spel", "play", "analyse", "verder met de analyse",
+        QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
+                                       "play", "analyse", "verder met de analyse",
                                        "analyse stoppen", "over Vakkoor", "afsluiten"}));
         QCOMPARE(mode, modePlay);
         QVERIFY(w.desktop.dialogs.empty());
@@ -260,8 +275,9 @@ class WindowCommandsTest : public QObject {
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
         QCOMPARE(enabledEntries(w),
-                 QStringList({"nieuw spel", "play", "analyse", "reset", "originineel",
-                              "org. speler", "wissen", "help", "over Vakkoor", "afsluiten"}));
+                 QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
+                              "analyse", "reset", "originineel", "org. speler", "wissen", "help",
+                              "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();
@@ -282,7 +298,8 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : allEntries) {
             QVERIFY2(menuEntry(w, entry) != nullptr, qPrintable(entry));
         }
-        // In play mode with a step to undo, only redo and the analysis' two are refused.
+        // In play mode with a step to undo and no collection, only the collection's two, redo
+        // and the analysis' two are refused.
         w.type('5');
         w.chooseMode(modePlay);
         QTest::keyClick(w.form.get(), Qt::Key_Menu);
@@ -290,8 +307,8 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : enabledEntries(w)) {
             refused.removeAll(entry);
         }
-        QCOMPARE(refused,
-                 QStringList({"opnieuw doen", "verder met de analyse", "analyse stoppen"}));
+        QCOMPARE(refused, QStringList({"volgende puzzel", "vorige puzzel", "opnieuw doen",
+                                       "verder met de analyse", "analyse stoppen"}));
         w.form->commandMenu->close();
     }
 
