@@ -151,6 +151,11 @@ const QStringList allEntries = {"openen",
                                 "nieuwe puzzel: zeer moeilijk",
                                 "nieuwe puzzel: laatste niveau",
                                 "controleren",
+                                "volgende puzzel",
+                                "vorige puzzel",
+                                "puzzel plakken",
+                                "puzzel kopiëren",
+                                "alle cijfers kopiëren",
                                 "ongedaan maken",
                                 "opnieuw doen",
                                 "nieuw spel",
@@ -263,7 +268,8 @@ class WindowCommandsTest : public QObject {
         });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
-        QCOMPARE(enabled, QStringList({"nieuw spel", "play", "analyse", "verder met de analyse",
+        QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
+                                       "play", "analyse", "verder met de analyse",
                                        "analyse stoppen", "over Vakkoor", "afsluiten"}));
         QCOMPARE(mode, modePlay);
         QVERIFY(w.desktop.dialogs.empty());
@@ -274,10 +280,10 @@ class WindowCommandsTest : public QObject {
         WindowTest w;
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(
-            enabledEntries(w),
-            QStringList({"nieuw spel", "play", "analyse", "reset", "originineel", "org. speler",
-                         "wissen", "controleren", "help", "over Vakkoor", "afsluiten"}));
+        QCOMPARE(enabledEntries(w),
+                 QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
+                              "analyse", "reset", "originineel", "org. speler", "wissen",
+                              "controleren", "help", "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();
