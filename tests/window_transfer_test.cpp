@@ -171,6 +171,7 @@ class WindowTransferTest : public QObject {
         QCOMPARE(cellAtNr(1).digit, 0);
     }
 
+    // Ctrl+1 to Ctrl+4 make new puzzles; 5 is free in the first cell and no command takes it.
     void controlNeverTypesADigit() {
         WindowTest w;
         w.load(collection()[0]);
@@ -178,12 +179,12 @@ class WindowTransferTest : public QObject {
         QCOMPARE(selCell, 1);
         for (const Qt::KeyboardModifiers modifiers :
              {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
-            QTest::keyClick(w.form.get(), '4', modifiers);
+            QTest::keyClick(w.form.get(), '5', modifiers);
             QCOMPARE(cellAtNr(1).digit, 0);
             QCOMPARE(selCell, 1);
         }
-        QTest::keyClick(w.form.get(), '4', Qt::KeypadModifier);
-        QCOMPARE(cellAtNr(1).digit, 4);
+        QTest::keyClick(w.form.get(), '5', Qt::KeypadModifier);
+        QCOMPARE(cellAtNr(1).digit, 5);
     }
 
     void pageDownAndUpThroughACollection() {
