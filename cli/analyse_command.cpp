@@ -40,7 +40,7 @@ class ConsoleScreen : public AnalysisScreen {
         if (message_.compare(0, missingOptionsPrefix.size(), missingOptionsPrefix) == 0) {
             stopAnalysis();
         } else {
-            waitFlag = false;
+            continueStep();
         }
     }
 
@@ -83,17 +83,9 @@ void printOptions(std::ostream& out) {
 }  // namespace
 
 int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
-    bool showOptions = false;
-    std::vector<std::string> puzzles;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--options") {
-            showOptions = true;
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            throw UsageError{"onbekende optie " + args[i]};
-        } else {
-            puzzles.push_back(args[i]);
-        }
-    }
+    const CommandArgs parsed = parseCommandArgs(args, {{"--options", ""}});
+    const bool showOptions = parsed.has("--options");
+    const std::vector<std::string>& puzzles = parsed.operands;
     if (puzzles.size() != 1) {
         throw UsageError{"analyse verwacht precies een puzzel"};
     }

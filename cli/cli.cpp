@@ -1,8 +1,8 @@
 #include "cli.h"
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "analyse_command.h"
@@ -25,12 +25,26 @@ const char* const usageText =
     "  vakkoor-cli analyse [--options] PUZZEL toont de analyse stap voor stap, met --options\n"
     "                                         daarna de opties van elk veld\n"
     "  vakkoor-cli --help                     deze tekst\n"
+    "  vakkoor-cli --version                  de versie van het programma\n"
     "\n"
-    "PUZZEL is een bestand: een naam op .sdk is een puzzelbestand van 162 bytes, elke\n"
-    "andere naam een tekstbestand waarvan de eerste niet-lege regel de puzzel is in 81\n"
-    "tekens (1-9 een cijfer, 0 of . een leeg veld); - leest die regel van standaardinvoer.\n"
-    "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens.\n"
-    "--literal zoekt stap voor stap, veld na veld, zonder te snoeien (ter vergelijking).\n"
+    "opties:\n"
+    "  --max N, --max=N   hoeveel oplossingen ten hoogste (1 tot 999999999)\n"
+    "  --literal          zoekt stap voor stap, veld na veld, zonder te snoeien (ter\n"
+    "                     vergelijking)\n"
+    "  --each BESTAND     elke regel van BESTAND (- is standaardinvoer) is een puzzel;\n"
+    "                     lege regels en regels die met # beginnen tellen niet mee\n"
+    "  --options          na de analyse de opties van elk veld, een regel per rij\n"
+    "  --                 einde van de opties: wat volgt is een puzzel of bestand\n"
+    "\n"
+    "PUZZEL is een bestand in een van deze vormen: een puzzelbestand van 162 bytes; een\n"
+    "regel van 81 tekens (1-9 een cijfer; . 0 - * of _ een leeg veld; wat na witruimte\n"
+    "volgt telt niet mee); een rooster van 9 rijen van 9 velden, met of zonder spaties en\n"
+    "randen van | + - =; regels die met # beginnen en regels als [Puzzle] tellen niet mee.\n"
+    "Van een bestand met meer puzzels telt de eerste. - leest de puzzel van\n"
+    "standaardinvoer; bestaat er geen bestand met die naam, dan mag PUZZEL ook zelf een\n"
+    "regel van 81 tekens zijn.\n"
+    "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens;\n"
+    "- schrijft die regel naar standaarduitvoer.\n"
     "\n"
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
@@ -38,8 +52,7 @@ const char* const usageText =
 void resetState() {
     clearBoard();
     solutionCount = 0;
-    fileGrid = {};
-    fileName.clear();
+    resetFileState();
     resetAnalysisState();
 }
 
@@ -57,9 +70,10 @@ unsigned long parseCount(const std::string& text) {
 
 using Solver = std::uint8_t (*)(std::uint8_t state);
 
-// Presses "oplossen" until maxSolutions solutions were shown or there is none left.
+// Presses "oplossen" until maxSolutions solutions were shown, there is none left, or standard
+// output fails.
 void printSolutions(unsigned long maxSolutions, Solver solver, std::ostream& out) {
-    for (unsigned long shown = 0; shown < maxSolutions;) {
+    for (unsigned long shown = 0; shown < maxSolutions && out;) {
         if (solveState == ssFresh) {
             solutionCount = 0;
         }
@@ -78,28 +92,20 @@ void printSolutions(unsigned long maxSolutions, Solver solver, std::ostream& out
 // by an empty line; a bad line is reported and the others are still solved.
 int solveEach(const std::string& path, unsigned long maxSolutions, Solver solver, std::istream& in,
               std::ostream& out, std::ostream& err) {
-    static const char* const whiteSpace = " \t\r\n\v\f";
-    std::ifstream file;
-    if (path != "-") {
-        file.open(path);
-        if (!file) {
-            throw ReadError(path, "kan niet geopend worden");
-        }
-    }
-    std::istream& lines = path == "-" ? in : file;
-    const std::string source = path == "-" ? "standaardinvoer" : path;
+    std::unique_ptr<PuzzleLineReader> reader =
+        path == "-" ? std::make_unique<PuzzleLineReader>(in, "standaardinvoer")
+                    : std::make_unique<PuzzleLineReader>(path);
     int status = exitOk;
     std::string line;
-    for (unsigned long number = 1; std::getline(lines, line); ++number) {
-        const std::size_t first = line.find_first_not_of(whiteSpace);
-        if (first == std::string::npos) {
+    while (out && reader->next(line)) {
+        const std::size_t first = line.find_first_not_of(" \t\r\v\f");
+        if (first == std::string::npos || line[first] == '#') {
             continue;
         }
-        const std::size_t last = line.find_last_not_of(whiteSpace);
         PuzzleImage image;
         try {
-            image = parsePuzzleLine(line.substr(first, last - first + 1),
-                                    source + ", regel " + std::to_string(number));
+            image = parsePuzzleLine(
+                line, reader->source() + ", regel " + std::to_string(reader->lineNumber()));
         } catch (const ReadError& e) {
             err << "leesfout: " << e.what() << '\n';
             status = exitReadError;
@@ -116,54 +122,65 @@ int solveEach(const std::string& path, unsigned long maxSolutions, Solver solver
 
 int solveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                  std::ostream& err) {
+    const CommandArgs parsed = parseCommandArgs(
+        args, {{"--max", "een getal"}, {"--literal", ""}, {"--each", "een bestand"}});
     unsigned long maxSolutions = 1;
     Solver solver = solve;
     std::string eachPath;
-    std::vector<std::string> puzzles;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--max") {
-            if (i + 1 >= args.size()) {
-                throw UsageError{"--max verwacht een getal"};
-            }
-            maxSolutions = parseCount(args[++i]);
-        } else if (args[i] == "--literal") {
+    bool each = false;
+    for (const auto& [name, value] : parsed.options) {
+        if (name == "--max") {
+            maxSolutions = parseCount(value);
+        } else if (name == "--literal") {
             solver = solveLiteral;
-        } else if (args[i] == "--each") {
-            if (i + 1 >= args.size()) {
-                throw UsageError{"--each verwacht een bestand"};
-            }
-            if (!eachPath.empty()) {
-                throw UsageError{"--each mag maar een keer"};
-            }
-            eachPath = args[++i];
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            throw UsageError{"onbekende optie " + args[i]};
+        } else if (each) {
+            throw UsageError{"--each mag maar een keer"};
         } else {
-            puzzles.push_back(args[i]);
+            each = true;
+            eachPath = value;
         }
     }
-    if (!eachPath.empty()) {
-        if (!puzzles.empty()) {
+    if (each) {
+        if (!parsed.operands.empty()) {
             throw UsageError{"solve verwacht --each of een puzzel, niet beide"};
         }
         return solveEach(eachPath, maxSolutions, solver, in, out, err);
     }
-    if (puzzles.size() != 1) {
+    if (parsed.operands.size() != 1) {
         throw UsageError{"solve verwacht precies een puzzel"};
     }
-    loadPuzzleArgument(puzzles.front(), in);
+    loadPuzzleArgument(parsed.operands.front(), in);
     printSolutions(maxSolutions, solver, out);
     return exitOk;
 }
 
-int convertCommand(const std::vector<std::string>& args, std::istream& in) {
-    if (args.size() != 3) {
+int convertCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream&) {
+    const CommandArgs parsed = parseCommandArgs(args, {});
+    if (parsed.operands.size() != 2) {
         throw UsageError{"convert verwacht IN en UIT"};
     }
-    loadPuzzleArgument(args[1], in);
-    writePuzzle(args[2]);
+    loadPuzzleArgument(parsed.operands[0], in);
+    if (parsed.operands[1] == "-") {
+        out << boardToLine() << '\n';
+    } else {
+        writePuzzle(parsed.operands[1]);
+    }
     return exitOk;
 }
+
+struct Command {
+    const char* name;
+    int (*run)(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err);
+};
+
+const Command commands[] = {
+    {"solve", solveCommand},
+    {"convert", convertCommand},
+    {"analyse", [](const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream&) { return analyseCommand(args, in, out); }},
+};
 
 int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err) {
@@ -171,39 +188,45 @@ int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         throw UsageError{"geen opdracht"};
     }
     const std::string& command = args.front();
-    if (command == "solve") {
-        return solveCommand(args, in, out, err);
+    if (command == "--help" || command == "-h") {
+        out << usageText;
+        return exitOk;
     }
-    if (command == "convert") {
-        return convertCommand(args, in);
+    if (command == "--version") {
+        out << "vakkoor-cli " << VAKKOOR_VERSION << '\n';
+        return exitOk;
     }
-    if (command == "analyse") {
-        return analyseCommand(args, in, out);
+    for (const Command& known : commands) {
+        if (command == known.name) {
+            return known.run(args, in, out, err);
+        }
     }
-    throw UsageError{"onbekende opdracht " + command};
+    throw UsageError{(command[0] == '-' ? "onbekende optie " : "onbekende opdracht ") + command};
 }
 
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << usageText;
-        return exitOk;
-    }
     resetState();
+    int status = exitOk;
     try {
-        return dispatch(args, in, out, err);
+        status = dispatch(args, in, out, err);
     } catch (const UsageError& e) {
         err << "vakkoor-cli: " << e.reason << "\n\n" << usageText;
-        return exitUsage;
+        status = exitUsage;
     } catch (const ReadError& e) {
         err << "leesfout: " << e.what() << '\n';
-        return exitReadError;
+        status = exitReadError;
     } catch (const WriteError& e) {
         err << "schrijffout: " << e.what() << '\n';
+        status = exitWriteError;
+    }
+    if (!out.flush()) {
+        err << "schrijffout: standaarduitvoer: schrijven mislukt\n";
         return exitWriteError;
     }
+    return status;
 }
 
 }  // namespace vakkoor

@@ -1,13 +1,67 @@
 #include "command_args.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "game_unit.h"
 #include "io_unit.h"
 
 namespace vakkoor {
 
+bool CommandArgs::has(const std::string& name) const {
+    return std::any_of(options.begin(), options.end(),
+                       [&](const auto& option) { return option.first == name; });
+}
+
+CommandArgs parseCommandArgs(const std::vector<std::string>& args,
+                             const std::vector<OptionSpec>& known) {
+    CommandArgs parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            parsed.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const auto spec = std::find_if(known.begin(), known.end(),
+                                       [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == known.end()) {
+            throw UsageError{"onbekende optie " + name};
+        }
+        std::string value;
+        if (spec->valueName.empty()) {
+            if (equals != std::string::npos) {
+                throw UsageError{name + " neemt geen waarde"};
+            }
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError{name + " verwacht " + spec->valueName};
+        }
+        parsed.options.emplace_back(name, value);
+    }
+    return parsed;
+}
+
 void loadPuzzleArgument(const std::string& path, std::istream& in) {
-    const PuzzleImage image =
-        path == "-" ? readPuzzleStream(in, "standaardinvoer") : readPuzzle(path);
+    PuzzleImage image;
+    struct stat info {};
+    if (path == "-") {
+        image = parsePuzzles(readPuzzleSource(in, "standaardinvoer"), "standaardinvoer", 1)[0];
+    } else if (::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
+        image = parsePuzzleLine(path, "puzzel");
+    } else {
+        image = readPuzzles(path, 1)[0];
+    }
     loadImage(image);
     makeOptions();
 }

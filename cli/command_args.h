@@ -1,9 +1,10 @@
-// What the console commands share: the usage error and reading the puzzle argument.
+// What the console commands share: the usage error, the options, and reading the puzzle argument.
 #ifndef VAKKOOR_CLI_COMMAND_ARGS_H
 #define VAKKOOR_CLI_COMMAND_ARGS_H
 
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace vakkoor {
 
@@ -12,7 +13,28 @@ struct UsageError {
     std::string reason;
 };
 
-// Puts the puzzle named by path ("-" for standard input) on the board, with fresh options.
+// An option a command knows: "--name", with a value when valueName is not empty.
+struct OptionSpec {
+    std::string name;
+    std::string valueName;  // as the error names it, e.g. "een getal"
+};
+
+// A command's arguments taken apart: the options in the order given, then the operands.
+struct CommandArgs {
+    std::vector<std::pair<std::string, std::string>> options;  // name and value ("" for none)
+    std::vector<std::string> operands;
+
+    bool has(const std::string& name) const;
+};
+
+// Splits args (the command's name first) by known: "--name VALUE" and "--name=VALUE" for an
+// option with a value; "--" ends the options; "-" alone is an operand. Throws UsageError for
+// an unknown option, a missing value, or a value given to an option without one.
+CommandArgs parseCommandArgs(const std::vector<std::string>& args,
+                             const std::vector<OptionSpec>& known);
+
+// Puts the puzzle named by path on the board, with fresh options: a file in any form, "-" for
+// standard input, or the puzzle as an 81-character line when no file of that name exists.
 // Throws ReadError.
 void loadPuzzleArgument(const std::string& path, std::istream& in);
 

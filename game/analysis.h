@@ -1,10 +1,23 @@
 // The step-by-step analysis: subsets, line and group triples, the contradiction probe and the
 // driver that tries them in turn, showing every step and waiting for the user.
+//
+// An Analysis is the whole state of one analysis over a grid of its own. The window's analysis
+// is `boardAnalysis`, on the process-wide `board`; any other instance shares nothing with it and
+// may run on another thread meanwhile. To run a whole analysis unattended, as the console's
+// analyse command does:
+//
+//     TCell cells[10][10];          // givens, with makeOptions(cells)
+//     Analysis analysis(cells);     // no screen: every wait goes on at once, and missing options
+//                                   // end the analysis as escape would
+//     analysis.observer = &steps;   // optional: told of every step a rule shows
+//     const AnalysisEnd end = analysis.analyse();  // AnalysisEnd::solved is "spel opgelost"
 #ifndef VAKKOOR_GAME_ANALYSIS_H
 #define VAKKOOR_GAME_ANALYSIS_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis_screen.h"
 #include "board.h"
@@ -14,65 +27,143 @@ namespace vakkoor {
 // Ends the description of every step that removes options.
 extern const char* const stepTrailer;  // "    verder: <spatiebalk>; stop:<escape>"
 
-extern bool haltFlag;  // the running analysis is to stop
-extern bool waitFlag;  // a step waits inside waitStep
-
-extern Mask unitBuf[10];     // positions 1..9: the options of one unit's members
-extern Mask crossMarks[10];  // per position, the options the step removes
-extern Mask boxMarks[10];    // per position, the options the step rests on
-extern Mask combiMask;       // positions 1..9 of the current combination
-extern Mask probeGrid[10][10];  // [x][y]: scratch options of the probe
-
 // Kinds of a subset step.
 constexpr std::uint8_t skMissing = 1;
 constexpr std::uint8_t skNaked = 2;
 constexpr std::uint8_t skHidden = 3;
 
-// Pacing.
-void waitStep();
-bool analyseBusy();
+// The rule that showed a step.
+enum class StepRule : std::uint8_t {
+    missingOptions,  // the subset rule found a unit that cannot be completed
+    subset,          // a naked or hidden subset
+    rowTriple,
+    colTriple,
+    probe,
+};
 
-// Unit buffers and the display of a subset step.
+struct ShownStep {
+    StepRule rule;
+    std::uint8_t size;  // the subset's size 1..4, or the probe's pass 1..4; 0 for a triple
+};
+
+// Told of every step when it is shown, before its first wait: one call for each call of a rule
+// that returns true.
+class StepObserver {
+  public:
+    virtual ~StepObserver() = default;
+    virtual void stepShown(const ShownStep& step) = 0;
+};
+
+// How analyse() ended.
+enum class AnalysisEnd : std::uint8_t {
+    solved,  // "spel opgelost": the options show a solved puzzle
+    halted,  // " einde analyse": stopped by the user, or unattended at missing options
+    stuck,   // no rule finds anything more and the puzzle is not solved
+};
+
+class Analysis {
+  public:
+    explicit Analysis(CellGrid& cells) : grid(cells) {}
+    Analysis(const Analysis&) = delete;
+    Analysis& operator=(const Analysis&) = delete;
+
+    CellGrid& grid;                    // the cells whose options the analysis works on
+    AnalysisScreen* screen = nullptr;  // none: nothing is drawn and every wait is answered
+    StepObserver* observer = nullptr;
+
+    bool haltFlag = false;  // the running analysis is to stop
+    bool waitFlag = false;  // a step waits inside waitStep
+
+    Mask unitBuf[10] = {};        // positions 1..9: the options of one unit's members
+    Mask crossMarks[10] = {};     // per position, the options the step removes
+    Mask boxMarks[10] = {};       // per position, the options the step rests on
+    Mask combiMask = 0;           // positions 1..9 of the current combination
+    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe
+
+    // Pacing.
+    void waitStep();
+    // The space bar: a waiting step goes on.
+    void continueStep();
+    // The guard of every command that changes the board. While a step waits it shows
+    // "verlaat analyse mode" and answers true. While a halted analysis unwinds it answers true
+    // silently and runs command once the analysis has unwound, so that the halted step lands
+    // on the board it was found on and the command's own result stays. Else false.
+    bool analyseBusy(std::function<void()> command);
+
+    // Unit buffers and the display of a subset step.
+    void loadUnit(std::uint8_t u);
+    void storeUnit(std::uint8_t u);
+    void paintUnit(std::uint8_t u);
+    void paintMarks(std::uint8_t u);
+    void showStep(std::uint8_t kind, std::uint8_t u);
+    void applyStep(std::uint8_t u);
+
+    // Subsets.
+    void firstCombination(std::uint8_t k);
+    bool nextCombination(std::uint8_t k);
+    bool subsetStep(std::uint8_t k, std::uint8_t u);
+
+    // Line and group triples.
+    struct TripleCells;  // where a line crosses a group
+    bool rowTriple(std::uint8_t t, std::uint8_t r);
+    bool colTriple(std::uint8_t c, std::uint8_t t);
+    void markGreen(std::uint8_t x, std::uint8_t y, Mask mask);
+    void markCrossed(std::uint8_t x, std::uint8_t y, Mask mask);
+
+    // The contradiction probe.
+    void copyToProbe();
+    bool reduceUnit(std::uint8_t k);
+    bool probeRows(std::uint8_t& emptyCell, std::uint8_t k);
+    bool probeCols(std::uint8_t& emptyCell, std::uint8_t k);
+    bool probeGroups(std::uint8_t& emptyCell, std::uint8_t k);
+    void trialPlace(std::uint8_t x, std::uint8_t y, Mask mask);
+    bool probeStep();
+
+    // The driver. startAnalysis is what choosing analyse does; called while an analysis runs,
+    // it halts that one and starts a fresh analysis once it has unwound, never one inside
+    // another.
+    void startAnalysis();
+    AnalysisEnd analyse();
+    // Escape, leaving analyse mode and closing the window: halt the analysis and end a
+    // waiting step, and cancel a fresh start that startAnalysis asked for.
+    void stopAnalysis();
+
+    // Clears every variable of the analysis, as at program start; the screen stays as it is.
+    void reset();
+
+  private:
+    AnalysisScreen& show();
+    void report(StepRule rule, std::uint8_t size);
+    bool tripleStep(const TripleCells& cells, const std::string& name);
+    bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit);
+    bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
+                    std::uint8_t& emptyCell);
+    void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell);
+    bool subsetPhase();
+    bool rowTriplePhase();
+    bool colTriplePhase();
+    AnalysisEnd closeWith(AnalysisEnd end);
+
+    bool running_ = false;            // startAnalysis has not returned yet
+    bool freshStartPending_ = false;  // choosing analyse halted the running analysis
+    std::vector<std::function<void()>> afterUnwind_;  // commands that waited for the unwind
+};
+
 // The cell number of member k (1..9) of unit u (1..27), in the order of the unit buffers.
 std::uint8_t memberCell(std::uint8_t u, std::uint8_t k);
-void loadUnit(std::uint8_t u);
-void storeUnit(std::uint8_t u);
-void paintUnit(std::uint8_t u);
 std::string unitName(std::uint8_t u);
 std::string fieldsText(Mask positions);
-void paintMarks(std::uint8_t u);
-void showStep(std::uint8_t kind, std::uint8_t u);
-void applyStep(std::uint8_t u);
 
-// Subsets.
-void firstCombination(std::uint8_t k);
-bool nextCombination(std::uint8_t k);
-bool subsetStep(std::uint8_t k, std::uint8_t u);
+// The window's analysis, on the process-wide board, and the names the window knows it by.
+extern Analysis boardAnalysis;
+extern bool& haltFlag;
+extern bool& waitFlag;
+extern AnalysisScreen*& analysisScreen;
 
-// Line and group triples.
-bool rowTriple(std::uint8_t t, std::uint8_t r);
-bool colTriple(std::uint8_t c, std::uint8_t t);
-void markGreen(std::uint8_t x, std::uint8_t y, Mask mask);
-void markCrossed(std::uint8_t x, std::uint8_t y, Mask mask);
-
-// The contradiction probe.
-void copyToProbe();
-bool reduceUnit(std::uint8_t k);
-bool probeRows(std::uint8_t& emptyCell, std::uint8_t k);
-bool probeCols(std::uint8_t& emptyCell, std::uint8_t k);
-bool probeGroups(std::uint8_t& emptyCell, std::uint8_t k);
-void trialPlace(std::uint8_t x, std::uint8_t y, Mask mask);
-bool probeStep();
-
-// The driver. startAnalysis is what choosing analyse does; called while an analysis runs, it
-// halts that one and starts a fresh analysis once it has unwound, never one inside another.
 void startAnalysis();
-void analyse();
-// Escape, leaving analyse mode and closing the window: halt the analysis and end a waiting
-// step, and cancel a fresh start that startAnalysis asked for.
 void stopAnalysis();
-
-// Clears every variable of the analysis, as at program start; the screen stays as it is.
+void continueStep();
+bool analyseBusy(std::function<void()> command);
 void resetAnalysisState();
 
 }  // namespace vakkoor

@@ -6,16 +6,9 @@
 
 namespace vakkoor {
 
-namespace {
-
-// startAnalysis has not returned yet; a call made meanwhile only asks for a fresh start.
-bool analysisRunning = false;
-// Choosing analyse halted the running analysis; start afresh once it has unwound.
-bool freshStartPending = false;
-
 // Tries the subsets of every size on every unit; true when a step was shown and the search is
 // to start again, false when the phase ended without one or on a halt.
-bool subsetPhase() {
+bool Analysis::subsetPhase() {
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t u = 1; u <= 27; ++u) {
             const bool found = subsetStep(k, u);
@@ -30,9 +23,11 @@ bool subsetPhase() {
     return false;
 }
 
+namespace {
+
 // Tries the three triples of every line in turn: step(line, triple). True when one was shown.
 template <typename Step>
-bool triplePhase(Step step) {
+bool triplePhase(const bool& haltFlag, Step step) {
     for (std::uint8_t line = 1; line <= 9; ++line) {
         for (std::uint8_t t = 1; t <= 3; ++t) {
             const bool found = step(line, t);
@@ -44,60 +39,63 @@ bool triplePhase(Step step) {
     return false;
 }
 
-bool rowTriplePhase() {
-    return triplePhase([](std::uint8_t r, std::uint8_t t) { return rowTriple(t, r); });
-}
-
-bool colTriplePhase() {
-    return triplePhase([](std::uint8_t c, std::uint8_t t) { return colTriple(c, t); });
-}
-
-void closeWith(const char* message) {
-    analysisScreen->setMessage(message);
-    waitStep();
-}
-
 const char* const solvedMessage = "spel opgelost";
 const char* const haltedMessage = " einde analyse";
 
-// Clears the running mark however the analysis is left.
-struct RunningMark {
-    RunningMark() { analysisRunning = true; }
-    ~RunningMark() { analysisRunning = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
+// Sets a flag for as long as it lives, however the scope is left.
+class FlagRaised {
+  public:
+    explicit FlagRaised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagRaised() { flag_ = false; }
+    FlagRaised(const FlagRaised&) = delete;
+    FlagRaised& operator=(const FlagRaised&) = delete;
+
+  private:
+    bool& flag_;
 };
 
 }  // namespace
 
-void analyse() {
+bool Analysis::rowTriplePhase() {
+    return triplePhase(haltFlag,
+                       [this](std::uint8_t r, std::uint8_t t) { return rowTriple(t, r); });
+}
+
+bool Analysis::colTriplePhase() {
+    return triplePhase(haltFlag,
+                       [this](std::uint8_t c, std::uint8_t t) { return colTriple(c, t); });
+}
+
+AnalysisEnd Analysis::closeWith(AnalysisEnd end) {
+    show().setMessage(end == AnalysisEnd::solved ? solvedMessage : haltedMessage);
+    waitStep();
+    return end;
+}
+
+AnalysisEnd Analysis::analyse() {
     haltFlag = false;
     waitFlag = false;
     for (;;) {
         if (subsetPhase()) {
             continue;
         }
-        if (optionsSolved()) {
-            closeWith(solvedMessage);
-            return;
+        if (optionsSolved(grid)) {
+            return closeWith(AnalysisEnd::solved);
         }
         if (haltFlag) {
-            closeWith(haltedMessage);
-            return;
+            return closeWith(AnalysisEnd::halted);
         }
 
         // The column triples are tried only when the row triples ended with nothing to report.
         bool found = rowTriplePhase();
-        if (!haltFlag && !optionsSolved() && !found) {
+        if (!haltFlag && !optionsSolved(grid) && !found) {
             found = colTriplePhase();
         }
         if (haltFlag) {
-            closeWith(haltedMessage);
-            return;
+            return closeWith(AnalysisEnd::halted);
         }
-        if (optionsSolved()) {
-            closeWith(solvedMessage);
-            return;
+        if (optionsSolved(grid)) {
+            return closeWith(AnalysisEnd::solved);
         }
         if (found) {
             continue;
@@ -105,47 +103,55 @@ void analyse() {
 
         found = probeStep();
         if (haltFlag) {
-            closeWith(haltedMessage);
-            return;
+            return closeWith(AnalysisEnd::halted);
         }
         if (found) {
             continue;
         }
-        if (optionsSolved()) {
-            closeWith(solvedMessage);
+        if (optionsSolved(grid)) {
+            return closeWith(AnalysisEnd::solved);
         }
-        return;
+        return AnalysisEnd::stuck;
     }
 }
 
-void startAnalysis() {
-    if (!analysisScreen->optionsTicked()) {
-        analysisScreen->tickOptions();
-        analysisScreen->paintBoard();
+void Analysis::startAnalysis() {
+    if (!show().optionsTicked()) {
+        show().tickOptions();
+        show().paintBoard();
     }
-    if (analysisRunning) {
+    if (running_) {
         haltFlag = true;
         waitFlag = false;
-        freshStartPending = true;
+        freshStartPending_ = true;
         return;
     }
-    const RunningMark running;
     do {
-        freshStartPending = false;
+        freshStartPending_ = false;
         haltFlag = false;
-        analysisScreen->selectCell(0);
-        analyse();
-    } while (freshStartPending);
-    analysisScreen->setMessage("einde analyse");
+        show().selectCell(0);
+        {
+            const FlagRaised running(running_);
+            analyse();
+        }
+        if (!freshStartPending_) {
+            show().setMessage("einde analyse");
+        }
+        std::vector<std::function<void()>> waited;
+        waited.swap(afterUnwind_);
+        for (const auto& command : waited) {
+            command();
+        }
+    } while (freshStartPending_);
 }
 
-void stopAnalysis() {
+void Analysis::stopAnalysis() {
     haltFlag = true;
     waitFlag = false;
-    freshStartPending = false;
+    freshStartPending_ = false;
 }
 
-void resetAnalysisState() {
+void Analysis::reset() {
     haltFlag = false;
     waitFlag = false;
     std::fill(std::begin(unitBuf), std::end(unitBuf), Mask{0});
@@ -155,8 +161,9 @@ void resetAnalysisState() {
     for (auto& column : probeGrid) {
         std::fill(std::begin(column), std::end(column), Mask{0});
     }
-    analysisRunning = false;
-    freshStartPending = false;
+    running_ = false;
+    freshStartPending_ = false;
+    afterUnwind_.clear();
 }
 
 }  // namespace vakkoor

@@ -13,7 +13,7 @@ constexpr Rgb rgbStepFrame = 0x00D000;  // green frame around an option a step r
 constexpr Rgb rgbRed = 0xFF0000;        // the probe's frame around a cell left without options
 
 class AnalysisScreen {
-public:
+  public:
     virtual ~AnalysisScreen() = default;
 
     // Board drawing; cells are numbered 1..81, digits 1..9.
@@ -36,9 +36,6 @@ public:
     // blocks until an event arrives, so that a waiting step costs no processor time.
     virtual void processEvents(bool waitForEvent) = 0;
 };
-
-// The screen that the analysis draws on; set by the window, the console tool or a test.
-extern AnalysisScreen* analysisScreen;
 
 }  // namespace vakkoor
 

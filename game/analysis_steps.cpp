@@ -5,30 +5,68 @@ namespace vakkoor {
 
 const char* const stepTrailer = "    verder: <spatiebalk>; stop:<escape>";
 
-AnalysisScreen* analysisScreen = nullptr;
+Analysis boardAnalysis(board);
+bool& haltFlag = boardAnalysis.haltFlag;
+bool& waitFlag = boardAnalysis.waitFlag;
+AnalysisScreen*& analysisScreen = boardAnalysis.screen;
 
-bool haltFlag = false;
-bool waitFlag = false;
+namespace {
 
-Mask unitBuf[10];
-Mask crossMarks[10];
-Mask boxMarks[10];
+// What an analysis without a screen draws on: nothing. Its waits never dispatch.
+class NoScreen : public AnalysisScreen {
+  public:
+    void paintCell(std::uint8_t) override {}
+    void paintBoard() override {}
+    void crossOption(std::uint8_t, std::uint8_t) override {}
+    void frameOption(std::uint8_t, std::uint8_t, Rgb) override {}
+    void frameCell(std::uint8_t, Rgb) override {}
+    void redDigit(std::uint8_t, std::uint8_t) override {}
+    void selectCell(std::uint8_t) override {}
+    void setMessage(const std::string&) override {}
+    bool optionsTicked() const override { return true; }
+    void tickOptions() override {}
+    void processEvents(bool) override {}
+};
 
-void waitStep() {
+}  // namespace
+
+AnalysisScreen& Analysis::show() {
+    static NoScreen none;
+    return screen != nullptr ? *screen : none;
+}
+
+void Analysis::report(StepRule rule, std::uint8_t size) {
+    if (observer != nullptr) {
+        observer->stepShown(ShownStep{rule, size});
+    }
+}
+
+void Analysis::waitStep() {
+    if (screen == nullptr) {
+        return;
+    }
     waitFlag = true;
-    analysisScreen->processEvents(false);
+    screen->processEvents(false);
     while (!haltFlag && waitFlag) {
-        analysisScreen->processEvents(true);
+        screen->processEvents(true);
     }
     waitFlag = false;
 }
 
-bool analyseBusy() {
-    if (!waitFlag) {
-        return false;
+void Analysis::continueStep() {
+    waitFlag = false;
+}
+
+bool Analysis::analyseBusy(std::function<void()> command) {
+    if (waitFlag) {
+        show().setMessage("verlaat analyse mode");
+        return true;
     }
-    analysisScreen->setMessage("verlaat analyse mode");
-    return true;
+    if (running_ && haltFlag) {
+        afterUnwind_.push_back(std::move(command));
+        return true;
+    }
+    return false;
 }
 
 std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
@@ -41,21 +79,21 @@ std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
     return groupCell(static_cast<std::uint8_t>(u - 18), k);
 }
 
-void loadUnit(std::uint8_t u) {
+void Analysis::loadUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        unitBuf[k] = cellAtNr(memberCell(u, k)).options;
+        unitBuf[k] = cellAtNr(grid, memberCell(u, k)).options;
     }
 }
 
-void storeUnit(std::uint8_t u) {
+void Analysis::storeUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        cellAtNr(memberCell(u, k)).options = unitBuf[k];
+        cellAtNr(grid, memberCell(u, k)).options = unitBuf[k];
     }
 }
 
-void paintUnit(std::uint8_t u) {
+void Analysis::paintUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        analysisScreen->paintCell(memberCell(u, k));
+        show().paintCell(memberCell(u, k));
     }
 }
 
@@ -87,39 +125,62 @@ std::string fieldsText(Mask positions) {
     return text + stepTrailer;
 }
 
-void paintMarks(std::uint8_t u) {
+void Analysis::paintMarks(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
         const std::uint8_t cell = memberCell(u, k);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (crossMarks[k] & digitMask(d)) {
-                analysisScreen->crossOption(cell, d);
+                show().crossOption(cell, d);
             }
             if (boxMarks[k] & digitMask(d)) {
-                analysisScreen->frameOption(cell, d, rgbStepFrame);
+                show().frameOption(cell, d, rgbStepFrame);
             }
         }
     }
 }
 
-void showStep(std::uint8_t kind, std::uint8_t u) {
+void Analysis::showStep(std::uint8_t kind, std::uint8_t u) {
     if (kind == skMissing) {
-        analysisScreen->setMessage("ontbrekende opties  " + unitName(u));
+        show().setMessage("ontbrekende opties  " + unitName(u));
+        if (screen == nullptr) {
+            haltFlag = true;  // unattended: no space bar ever clears missing options
+        }
     } else {
         paintMarks(u);
         const Mask listed = kind == skNaked ? combiMask : static_cast<Mask>(combiMask ^ allOptions);
-        analysisScreen->setMessage(unitName(u) + " " + fieldsText(listed));
+        show().setMessage(unitName(u) + " " + fieldsText(listed));
     }
     waitStep();
 }
 
-void applyStep(std::uint8_t u) {
+void Analysis::applyStep(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
         unitBuf[k] ^= crossMarks[k];
     }
     storeUnit(u);
     paintUnit(u);
-    analysisScreen->setMessage(stepTrailer);
+    show().setMessage(stepTrailer);
     waitStep();
+}
+
+void startAnalysis() {
+    boardAnalysis.startAnalysis();
+}
+
+void stopAnalysis() {
+    boardAnalysis.stopAnalysis();
+}
+
+void continueStep() {
+    boardAnalysis.continueStep();
+}
+
+bool analyseBusy(std::function<void()> command) {
+    return boardAnalysis.analyseBusy(std::move(command));
+}
+
+void resetAnalysisState() {
+    boardAnalysis.reset();
 }
 
 }  // namespace vakkoor

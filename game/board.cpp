@@ -5,7 +5,7 @@
 
 namespace vakkoor {
 
-TCell board[10][10];
+CellGrid board;
 std::uint8_t selCell = 0;
 std::uint8_t hoverCell = 0;
 std::uint8_t hoverOption = 0;
@@ -19,8 +19,12 @@ std::uint8_t groupCell(std::uint8_t g, std::uint8_t k) {
 }
 
 TCell& cellAtNr(std::uint8_t nr) {
+    return cellAtNr(board, nr);
+}
+
+TCell& cellAtNr(CellGrid& cells, std::uint8_t nr) {
     const CellXY c = cellXY(nr);
-    return board[c.x][c.y];
+    return cells[c.x][c.y];
 }
 
 void clearBoard() {

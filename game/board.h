@@ -18,8 +18,9 @@ struct TCell {
     Mask options;
 };
 
-// board[x][y]: x is the column 1..9, y the row 1..9; index 0 is never used.
-extern TCell board[10][10];
+// grid[x][y]: x is the column 1..9, y the row 1..9; index 0 is never used.
+using CellGrid = TCell[10][10];
+extern CellGrid board;
 
 // Cursor variables that clearBoard resets; the window owns their meaning.
 extern std::uint8_t selCell;
@@ -62,8 +63,9 @@ constexpr std::uint8_t colCell(std::uint8_t x, std::uint8_t k) {
 }
 std::uint8_t groupCell(std::uint8_t g, std::uint8_t k);
 
-// The cell record of a cell number.
+// The cell record of a cell number, on the board or on another grid.
 TCell& cellAtNr(std::uint8_t nr);
+TCell& cellAtNr(CellGrid& cells, std::uint8_t nr);
 
 void clearBoard();
 bool boardFull();

@@ -16,13 +16,17 @@ void eliminate(std::uint8_t nr, Mask mask) {
 }
 
 void makeOptions() {
+    makeOptions(board);
+}
+
+void makeOptions(CellGrid& cells) {
     Mask colMask[10], rowMask[10], groupMask[10];
     for (int i = 1; i <= 9; ++i) {
         colMask[i] = rowMask[i] = groupMask[i] = allOptions;
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const CellXY c = cellXY(nr);
-        const std::uint8_t d = board[c.x][c.y].digit;
+        const std::uint8_t d = cells[c.x][c.y].digit;
         if (d != 0) {
             const Mask keep = digitMask(d) ^ allOptions;
             colMask[c.x] &= keep;
@@ -32,7 +36,7 @@ void makeOptions() {
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const CellXY c = cellXY(nr);
-        TCell& cell = board[c.x][c.y];
+        TCell& cell = cells[c.x][c.y];
         cell.options = cell.digit == 0 ? colMask[c.x] & rowMask[c.y] & groupMask[groupOf(nr)]
                                        : digitMask(cell.digit);
     }
@@ -60,13 +64,17 @@ bool digitFree(std::uint8_t nr, std::uint8_t d) {
 }
 
 bool optionsSolved() {
+    return optionsSolved(board);
+}
+
+bool optionsSolved(const CellGrid& cells) {
     for (std::uint8_t y = 1; y <= 9; ++y) {
         Mask seen = 0;
         for (std::uint8_t x = 1; x <= 9; ++x) {
-            if (board[x][y].options & seen) {
+            if (cells[x][y].options & seen) {
                 return false;
             }
-            seen |= board[x][y].options;
+            seen |= cells[x][y].options;
         }
     }
     return true;

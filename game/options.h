@@ -24,12 +24,15 @@ inline std::uint8_t optionCount(Mask mask) {
     bits = (bits + (bits >> 4)) & 0x0F0Fu;
     return static_cast<std::uint8_t>((bits + (bits >> 8)) & 0x1Fu);
 }
-// Recomputes every cell's options from the digits on the board, forgetting hand edits.
+// Recomputes every cell's options from the digits on the board (or a grid), forgetting hand
+// edits.
 void makeOptions();
+void makeOptions(CellGrid& cells);
 // True when d stands nowhere in the column, row or group of nr (nr itself included).
 bool digitFree(std::uint8_t nr, std::uint8_t d);
-// True when in every row no digit is possible in two cells.
+// True when in every row no digit is possible in two cells of the board (or a grid).
 bool optionsSolved();
+bool optionsSolved(const CellGrid& cells);
 
 }  // namespace vakkoor
 

@@ -6,12 +6,10 @@
 
 namespace vakkoor {
 
-Mask probeGrid[10][10];
-
-void copyToProbe() {
+void Analysis::copyToProbe() {
     for (std::uint8_t x = 1; x <= 9; ++x) {
         for (std::uint8_t y = 1; y <= 9; ++y) {
-            probeGrid[x][y] = board[x][y].options;
+            probeGrid[x][y] = grid[x][y].options;
         }
     }
 }
@@ -23,14 +21,14 @@ namespace {
 const std::vector<Mask>& combinationsOfSize(std::uint8_t k) {
     static const std::array<std::vector<Mask>, 5> lists = [] {
         std::array<std::vector<Mask>, 5> all;
-        const Mask current = combiMask;
+        CellGrid none{};
+        Analysis enumeration(none);
         for (std::uint8_t size = 1; size <= 4; ++size) {
-            firstCombination(size);
+            enumeration.firstCombination(size);
             do {
-                all[size].push_back(combiMask);
-            } while (nextCombination(size));
+                all[size].push_back(enumeration.combiMask);
+            } while (enumeration.nextCombination(size));
         }
-        combiMask = current;
         return all;
     }();
     return lists[k];
@@ -38,7 +36,7 @@ const std::vector<Mask>& combinationsOfSize(std::uint8_t k) {
 
 }  // namespace
 
-bool reduceUnit(std::uint8_t k) {
+bool Analysis::reduceUnit(std::uint8_t k) {
     Mask removed = 0;
     for (const Mask combination : combinationsOfSize(k)) {
         combiMask = combination;
@@ -71,16 +69,13 @@ bool reduceUnit(std::uint8_t k) {
     return removed != 0;
 }
 
-namespace {
-
-Mask& probeAt(std::uint8_t nr) {
-    const CellXY c = cellXY(nr);
-    return probeGrid[c.x][c.y];
-}
-
 // Reduces the nine units from firstUnit on, storing back each that changed; ends after the
 // unit in which a cell is (or was already) left without options.
-bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
+bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
+    const auto probeAt = [this](std::uint8_t nr) -> Mask& {
+        const CellXY c = cellXY(nr);
+        return probeGrid[c.x][c.y];
+    };
     bool changed = false;
     for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
         for (std::uint8_t i = 1; i <= 9; ++i) {
@@ -103,36 +98,32 @@ bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit)
     return changed || emptyCell != 0;
 }
 
-}  // namespace
-
-bool probeRows(std::uint8_t& emptyCell, std::uint8_t k) {
+bool Analysis::probeRows(std::uint8_t& emptyCell, std::uint8_t k) {
     return probeSweep(emptyCell, k, 1);
 }
 
-bool probeCols(std::uint8_t& emptyCell, std::uint8_t k) {
+bool Analysis::probeCols(std::uint8_t& emptyCell, std::uint8_t k) {
     return probeSweep(emptyCell, k, 10);
 }
 
-bool probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
+bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
     return probeSweep(emptyCell, k, 19);
 }
 
-void trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
+void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
     const Mask keep = allOptions ^ mask;
     const std::uint8_t g = groupOf(cellNr(x, y));
     for (std::uint8_t i = 1; i <= 9; ++i) {
         probeGrid[x][i] &= keep;
         probeGrid[i][y] &= keep;
-        probeAt(groupCell(g, i)) &= keep;
+        probeGrid[groupCellX(g, i)][groupCellY(g, i)] &= keep;
     }
 }
 
-namespace {
-
-// Places d in (x, y) on a fresh copy of the board's options and reduces with subsets of size
-// k until nothing changes; true when some cell is left without options.
-bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
-                std::uint8_t& emptyCell) {
+// Places d in (x, y) on a fresh copy of the grid's options and reduces with subsets of size k
+// until nothing changes; true when some cell is left without options.
+bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
+                          std::uint8_t& emptyCell) {
     copyToProbe();
     trialPlace(x, y, digitMask(d));
     probeGrid[x][y] = digitMask(d);
@@ -145,30 +136,29 @@ bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
 
 // Crosses out what the failed trial removed outside the probed cell, draws the trial digit and
 // frames the cell left without options.
-void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell) {
+void Analysis::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         if (nr == probed) {
             continue;
         }
-        const Mask removed = cellAtNr(nr).options ^ probeAt(nr);
+        const CellXY c = cellXY(nr);
+        const Mask removed = grid[c.x][c.y].options ^ probeGrid[c.x][c.y];
         for (std::uint8_t digit = 1; digit <= 9; ++digit) {
             if (removed & digitMask(digit)) {
-                analysisScreen->crossOption(nr, digit);
+                show().crossOption(nr, digit);
             }
         }
     }
-    analysisScreen->redDigit(probed, d);
-    analysisScreen->frameCell(emptyCell, rgbRed);
+    show().redDigit(probed, d);
+    show().frameCell(emptyCell, rgbRed);
 }
 
-}  // namespace
-
-bool probeStep() {
+bool Analysis::probeStep() {
     std::uint8_t emptyCell = 0;
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t n = 1; n <= 81; ++n) {
             const CellXY c = cellXY(n);
-            const Mask options = board[c.x][c.y].options;
+            const Mask options = grid[c.x][c.y].options;
             if (optionCount(options) <= 1) {
                 continue;
             }
@@ -176,14 +166,15 @@ bool probeStep() {
                 if (!(options & digitMask(d)) || !trialFails(c.x, c.y, d, k, emptyCell)) {
                     continue;
                 }
+                report(StepRule::probe, k);
                 showFailedTrial(n, d, emptyCell);
-                analysisScreen->setMessage("kolom " + std::to_string(c.x) + " rij " +
-                                           std::to_string(c.y) + " optie " + std::to_string(d) +
-                                           " --> nul optie veld" + stepTrailer);
+                show().setMessage("kolom " + std::to_string(c.x) + " rij " + std::to_string(c.y) +
+                                  " optie " + std::to_string(d) + " --> nul optie veld" +
+                                  stepTrailer);
                 waitStep();
-                analysisScreen->setMessage(stepTrailer);
-                board[c.x][c.y].options &= allOptions ^ digitMask(d);
-                analysisScreen->paintBoard();
+                show().setMessage(stepTrailer);
+                grid[c.x][c.y].options &= allOptions ^ digitMask(d);
+                show().paintBoard();
                 waitStep();
                 return true;
             }

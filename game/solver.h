@@ -21,6 +21,13 @@ std::uint8_t solve(std::uint8_t state);
 // The reference search, step by step in cell and digit order, with no pruning at all.
 std::uint8_t solveLiteral(std::uint8_t state);
 
+// True when a given or player digit stands twice in one row, column or group. No search can
+// then end in a solution that obeys the rules, so both searches answer ssNone at once.
+bool fixedDigitsRepeat();
+
+// Empties every free cell, as a search that finds nothing leaves the board; returns ssNone.
+std::uint8_t noSolution();
+
 }  // namespace vakkoor
 
 #endif

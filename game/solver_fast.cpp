@@ -120,19 +120,22 @@ std::uint8_t resume() {
             return ssFound;
         }
     }
-    for (const std::uint8_t c : cells) {
-        digitAt(c) = 0;
-    }
-    return ssNone;
+    return noSolution();
 }
 
 }  // namespace
 
 std::uint8_t solve(std::uint8_t state) {
+    if (state != ssFresh && state != ssFound) {
+        return ssNone;
+    }
+    if (fixedDigitsRepeat()) {
+        return noSolution();
+    }
     if (state == ssFresh) {
         return freshStart();
     }
-    return state == ssFound ? resume() : ssNone;
+    return resume();
 }
 
 }  // namespace vakkoor

@@ -1,4 +1,7 @@
+#include <initializer_list>
+
 #include "board.h"
+#include "cell_bits.h"
 #include "options.h"
 #include "solver.h"
 
@@ -17,9 +20,40 @@ bool isFree(int n) {
 
 }  // namespace
 
+bool fixedDigitsRepeat() {
+    Mask seen[unitCount] = {};
+    for (int c = 0; c < 81; ++c) {
+        const TCell& cell = cellAtNr(static_cast<std::uint8_t>(c + 1));
+        if (cell.kind == ckFree || cell.digit < 1 || cell.digit > 9) {
+            continue;
+        }
+        const Mask bit = digitMask(cell.digit);
+        for (const int u : {rowOfCell(c), 9 + colOfCell(c), 18 + groupOfCell(c)}) {
+            if ((seen[u] & bit) != 0) {
+                return true;
+            }
+            seen[u] |= bit;
+        }
+    }
+    return false;
+}
+
+std::uint8_t noSolution() {
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        TCell& cell = cellAtNr(nr);
+        if (cell.kind == ckFree) {
+            cell.digit = 0;
+        }
+    }
+    return ssNone;
+}
+
 std::uint8_t solveLiteral(std::uint8_t state) {
     if (state != ssFresh && state != ssFound) {
         return ssNone;
+    }
+    if (fixedDigitsRepeat()) {
+        return noSolution();
     }
     int n = 82;
     int d = 1;

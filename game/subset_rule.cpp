@@ -1,15 +1,16 @@
+#include <algorithm>
+#include <iterator>
+
 #include "analysis.h"
 #include "options.h"
 
 namespace vakkoor {
 
-Mask combiMask = 0;
-
-void firstCombination(std::uint8_t k) {
+void Analysis::firstCombination(std::uint8_t k) {
     combiMask = static_cast<Mask>((1u << (k + 1)) - 2);
 }
 
-bool nextCombination(std::uint8_t k) {
+bool Analysis::nextCombination(std::uint8_t k) {
     std::uint8_t count = 0;
     std::uint8_t b = 9;
     for (;;) {
@@ -42,7 +43,7 @@ struct SplitMasks {
     Mask out;
 };
 
-SplitMasks splitUnit() {
+SplitMasks splitUnit(const Mask unitBuf[10], Mask combiMask) {
     SplitMasks masks{0, 0};
     for (std::uint8_t p = 1; p <= 9; ++p) {
         if (combiMask & digitMask(p)) {
@@ -54,36 +55,29 @@ SplitMasks splitUnit() {
     return masks;
 }
 
-void clearMarks() {
-    for (std::uint8_t p = 1; p <= 9; ++p) {
-        crossMarks[p] = 0;
-        boxMarks[p] = 0;
-    }
-}
-
 // Marks the options of the chosen positions green and crosses them out elsewhere; returns the
 // crossed options.
-Mask markNaked(Mask in) {
+Mask markNaked(Analysis& a, Mask in) {
     Mask changed = 0;
     for (std::uint8_t p = 1; p <= 9; ++p) {
-        if (combiMask & digitMask(p)) {
-            boxMarks[p] = unitBuf[p] & in;
+        if (a.combiMask & digitMask(p)) {
+            a.boxMarks[p] = a.unitBuf[p] & in;
         } else {
-            crossMarks[p] = unitBuf[p] & in;
-            changed |= crossMarks[p];
+            a.crossMarks[p] = a.unitBuf[p] & in;
+            changed |= a.crossMarks[p];
         }
     }
     return changed;
 }
 
 // Crosses out in the chosen positions what the other positions hold, and frames the rest.
-Mask markHidden(Mask out) {
+Mask markHidden(Analysis& a, Mask out) {
     Mask changed = 0;
     for (std::uint8_t p = 1; p <= 9; ++p) {
-        if (combiMask & digitMask(p)) {
-            crossMarks[p] = unitBuf[p] & out;
-            changed |= crossMarks[p];
-            boxMarks[p] = unitBuf[p] & (allOptions ^ out);
+        if (a.combiMask & digitMask(p)) {
+            a.crossMarks[p] = a.unitBuf[p] & out;
+            changed |= a.crossMarks[p];
+            a.boxMarks[p] = a.unitBuf[p] & (allOptions ^ out);
         }
     }
     return changed;
@@ -91,27 +85,31 @@ Mask markHidden(Mask out) {
 
 }  // namespace
 
-bool subsetStep(std::uint8_t k, std::uint8_t u) {
+bool Analysis::subsetStep(std::uint8_t k, std::uint8_t u) {
     loadUnit(u);
     firstCombination(k);
     bool found = false;
     for (;;) {
-        const SplitMasks masks = splitUnit();
+        const SplitMasks masks = splitUnit(unitBuf, combiMask);
         const std::uint8_t nIn = optionCount(masks.in);
         const std::uint8_t nOut = optionCount(masks.out);
         if (nIn == 0 || nOut == 0 || nIn + nOut <= 8) {
+            report(StepRule::missingOptions, k);
             showStep(skMissing, u);
             return true;
         }
-        clearMarks();
+        std::fill(std::begin(crossMarks), std::end(crossMarks), Mask{0});
+        std::fill(std::begin(boxMarks), std::end(boxMarks), Mask{0});
         if (nIn == k) {
-            if (markNaked(masks.in) != 0) {
+            if (markNaked(*this, masks.in) != 0) {
+                report(StepRule::subset, k);
                 showStep(skNaked, u);
                 applyStep(u);
                 found = true;
             }
         } else if (nOut == 9 - k) {
-            if (markHidden(masks.out) != 0) {
+            if (markHidden(*this, masks.out) != 0) {
+                report(StepRule::subset, k);
                 showStep(skHidden, u);
                 applyStep(u);
                 found = true;

@@ -3,34 +3,36 @@
 
 namespace vakkoor {
 
-void markGreen(std::uint8_t x, std::uint8_t y, Mask mask) {
+void Analysis::markGreen(std::uint8_t x, std::uint8_t y, Mask mask) {
     for (std::uint8_t d = 1; d <= 9; ++d) {
         if (mask & digitMask(d)) {
-            analysisScreen->frameOption(cellNr(x, y), d, rgbStepFrame);
+            show().frameOption(cellNr(x, y), d, rgbStepFrame);
         }
     }
 }
 
-void markCrossed(std::uint8_t x, std::uint8_t y, Mask mask) {
+void Analysis::markCrossed(std::uint8_t x, std::uint8_t y, Mask mask) {
     for (std::uint8_t d = 1; d <= 9; ++d) {
         if (mask & digitMask(d)) {
-            analysisScreen->crossOption(cellNr(x, y), d);
+            show().crossOption(cellNr(x, y), d);
         }
     }
 }
-
-namespace {
 
 // Where a line crosses a group: the line's nine cells in order, which of them form the
 // triple, and the six other cells of the group in order.
-struct TripleCells {
+struct Analysis::TripleCells {
     CellXY line[9];
     bool inTriple[9];
     CellXY groupRest[6];
+    StepRule rule;
 };
 
-TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
-    TripleCells cells{};
+namespace {
+
+Analysis::TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
+    Analysis::TripleCells cells{};
+    cells.rule = StepRule::rowTriple;
     for (std::uint8_t x = 1; x <= 9; ++x) {
         cells.line[x - 1] = {x, r};
         cells.inTriple[x - 1] = (x - 1) / 3 + 1 == t;
@@ -48,8 +50,9 @@ TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
     return cells;
 }
 
-TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
-    TripleCells cells{};
+Analysis::TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
+    Analysis::TripleCells cells{};
+    cells.rule = StepRule::colTriple;
     for (std::uint8_t y = 1; y <= 9; ++y) {
         cells.line[y - 1] = {c, y};
         cells.inTriple[y - 1] = (y - 1) / 3 + 1 == t;
@@ -67,13 +70,16 @@ TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
     return cells;
 }
 
-TCell& cellAt(const CellXY& c) {
-    return board[c.x][c.y];
+std::string tripleName(const char* line, std::uint8_t n, std::uint8_t t) {
+    return std::string(line) + "[" + std::to_string(n) + "] drietal[" + std::to_string(t) + "]";
 }
+
+}  // namespace
 
 // Shows, applies and reports one triple step; false, with nothing shown, when both rests
 // allow the same digits.
-bool tripleStep(const TripleCells& cells, const std::string& name) {
+bool Analysis::tripleStep(const TripleCells& cells, const std::string& name) {
+    const auto cellAt = [this](const CellXY& c) -> TCell& { return grid[c.x][c.y]; };
     Mask lineRest = 0;
     for (int i = 0; i < 9; ++i) {
         if (!cells.inTriple[i]) {
@@ -108,7 +114,8 @@ bool tripleStep(const TripleCells& cells, const std::string& name) {
             markCrossed(c.x, c.y, m);
         }
     }
-    analysisScreen->setMessage(name + stepTrailer);
+    report(cells.rule, 0);
+    show().setMessage(name + stepTrailer);
     waitStep();
 
     for (int i = 0; i < 9; ++i) {
@@ -119,23 +126,17 @@ bool tripleStep(const TripleCells& cells, const std::string& name) {
     for (const CellXY& c : cells.groupRest) {
         cellAt(c).options &= keep;
     }
-    analysisScreen->paintBoard();
-    analysisScreen->setMessage(stepTrailer);
+    show().paintBoard();
+    show().setMessage(stepTrailer);
     waitStep();
     return true;
 }
 
-std::string tripleName(const char* line, std::uint8_t n, std::uint8_t t) {
-    return std::string(line) + "[" + std::to_string(n) + "] drietal[" + std::to_string(t) + "]";
-}
-
-}  // namespace
-
-bool rowTriple(std::uint8_t t, std::uint8_t r) {
+bool Analysis::rowTriple(std::uint8_t t, std::uint8_t r) {
     return tripleStep(rowTripleCells(t, r), tripleName("rij", r, t));
 }
 
-bool colTriple(std::uint8_t c, std::uint8_t t) {
+bool Analysis::colTriple(std::uint8_t c, std::uint8_t t) {
     return tripleStep(colTripleCells(c, t), tripleName("kolom", c, t));
 }
 

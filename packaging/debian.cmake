@@ -15,12 +15,14 @@ set(CPACK_PACKAGE_VENDOR "The Vakkoor developers")
 set(CPACK_PACKAGE_CONTACT "Vakkoor-ontwikkelaars <ontwikkelaars@vakkoor.nl>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sudoku program: type in, play, solve and analyse puzzles")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vakkoor is a sudoku program with a Dutch user interface. Type in a puzzle or open one,
-play it with the digits still possible in each cell shown and edited by hand, let the
-solver show one solution after another, or follow the step-by-step logical analysis,
-which draws every deduction on the board and waits for the space bar before it goes on.
+    "Vakkoor is a sudoku program with a Dutch user interface. Type in a
+puzzle or open one, play it with the digits still possible in each cell
+shown and edited by hand, let the solver show one solution after another,
+or follow the step-by-step logical analysis, which draws every deduction
+on the board and waits for the space bar before it goes on.
 .
-The console tool vakkoor-cli gives the same solver and analysis to scripts.")
+The console tool vakkoor-cli gives the same solver and analysis to
+scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -40,6 +40,7 @@ class AnalysisTest : public ::testing::Test {
     }
     void TearDown() override { analysisScreen = nullptr; }
 
+    Analysis& analysis = boardAnalysis;
     RecordingScreen screen;
 };
 

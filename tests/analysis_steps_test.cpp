@@ -16,7 +16,7 @@ using WaitStepTest = AnalysisTest;
 TEST_F(WaitStepTest, HaltSetOnEntryEndsAfterExactlyOneCycle) {
     haltFlag = true;
     screen.script = {A::nothing, A::nothing};
-    waitStep();
+    analysis.waitStep();
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false}));
     EXPECT_FALSE(waitFlag);
     EXPECT_TRUE(haltFlag);
@@ -24,14 +24,14 @@ TEST_F(WaitStepTest, HaltSetOnEntryEndsAfterExactlyOneCycle) {
 
 TEST_F(WaitStepTest, BlocksForEventsUntilTheSpaceBar) {
     screen.script = {A::nothing, A::nothing, A::space, A::nothing};
-    waitStep();
+    analysis.waitStep();
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, true, true}));
     EXPECT_FALSE(waitFlag);
 }
 
 TEST_F(WaitStepTest, EscapeEndsTheWaitAndHalts) {
     screen.script = {A::nothing, A::escape, A::nothing};
-    waitStep();
+    analysis.waitStep();
     EXPECT_EQ(screen.cycles.size(), 2u);
     EXPECT_TRUE(haltFlag);
     EXPECT_FALSE(waitFlag);
@@ -40,13 +40,13 @@ TEST_F(WaitStepTest, EscapeEndsTheWaitAndHalts) {
 TEST_F(WaitStepTest, GuardedButtonIsRefusedWhileWaitingAndTheWaitGoesOn) {
     screen.setMessage("rij 1:  Velden[1] (veld met 1 optie)" + trailer);
     screen.script = {A::guardedButton, A::space};
-    waitStep();
+    analysis.waitStep();
     EXPECT_EQ(screen.busyAnswers, (std::vector<bool>{true}));
     EXPECT_EQ(screen.message, "verlaat analyse mode");
     EXPECT_EQ(screen.cycles.size(), 2u);
 
     screen.setMessage("vrij");
-    EXPECT_FALSE(analyseBusy());
+    EXPECT_FALSE(analysis.analyseBusy([] { FAIL() << "nothing waits to run"; }));
     EXPECT_EQ(screen.message, "vrij");
 }
 
@@ -79,15 +79,15 @@ TEST_F(UnitBufferTest, GroupFiveVisitsItsCellsInMemberOrder) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         cellAtNr(nr).options = nr;  // every cell tells its number
     }
-    loadUnit(23);
+    analysis.loadUnit(23);
     const std::vector<Mask> expected = {31, 32, 33, 40, 41, 42, 49, 50, 51};
-    EXPECT_EQ(std::vector<Mask>(unitBuf + 1, unitBuf + 10), expected);
+    EXPECT_EQ(std::vector<Mask>(analysis.unitBuf + 1, analysis.unitBuf + 10), expected);
 
     const std::string before = allOptionsText();
-    storeUnit(23);
+    analysis.storeUnit(23);
     EXPECT_EQ(allOptionsText(), before);
 
-    paintUnit(23);
+    analysis.paintUnit(23);
     EXPECT_EQ(screen.log,
               (std::vector<std::string>{"paint 31", "paint 32", "paint 33", "paint 40", "paint 41",
                                         "paint 42", "paint 49", "paint 50", "paint 51"}));
@@ -96,10 +96,10 @@ TEST_F(UnitBufferTest, GroupFiveVisitsItsCellsInMemberOrder) {
 TEST_F(UnitBufferTest, StoreWritesOnlyTheUnitsOptions) {
     board[4][2].kind = ckGiven;
     board[4][2].digit = 6;
-    loadUnit(13);  // column 4
-    unitBuf[2] = maskOf("6");
-    unitBuf[9] = maskOf("18");
-    storeUnit(13);
+    analysis.loadUnit(13);  // column 4
+    analysis.unitBuf[2] = maskOf("6");
+    analysis.unitBuf[9] = maskOf("18");
+    analysis.storeUnit(13);
     EXPECT_EQ(optionsAt(4, 2), "6");
     EXPECT_EQ(optionsAt(4, 9), "18");
     EXPECT_EQ(board[4][2].digit, 6);
@@ -108,10 +108,10 @@ TEST_F(UnitBufferTest, StoreWritesOnlyTheUnitsOptions) {
 }
 
 TEST_F(UnitBufferTest, PaintMarksCrossesBeforeFramingTheSameOption) {
-    crossMarks[3] = maskOf("57");
-    boxMarks[3] = maskOf("5");
-    boxMarks[9] = maskOf("1");
-    paintMarks(12);  // column 3: position 3 is cell 21, position 9 cell 75
+    analysis.crossMarks[3] = maskOf("57");
+    analysis.boxMarks[3] = maskOf("5");
+    analysis.boxMarks[9] = maskOf("1");
+    analysis.paintMarks(12);  // column 3: position 3 is cell 21, position 9 cell 75
     EXPECT_EQ(screen.log, (std::vector<std::string>{"cross 21 5", "frame 21 5 00d000", "cross 21 7",
                                                     "frame 75 1 00d000"}));
 }
@@ -119,10 +119,10 @@ TEST_F(UnitBufferTest, PaintMarksCrossesBeforeFramingTheSameOption) {
 TEST_F(UnitBufferTest, ApplyStepRemovesTheCrossedOptionsRepaintsAndWaits) {
     setOptions(1, 5, "123");
     setOptions(9, 5, "89");
-    loadUnit(5);
-    crossMarks[1] = maskOf("2");
-    crossMarks[9] = maskOf("89");
-    applyStep(5);
+    analysis.loadUnit(5);
+    analysis.crossMarks[1] = maskOf("2");
+    analysis.crossMarks[9] = maskOf("89");
+    analysis.applyStep(5);
     EXPECT_EQ(optionsAt(1, 5), "13");
     EXPECT_EQ(optionsAt(9, 5), "");
     EXPECT_EQ(optionsAt(2, 5), "123456789");
@@ -132,20 +132,20 @@ TEST_F(UnitBufferTest, ApplyStepRemovesTheCrossedOptionsRepaintsAndWaits) {
 }
 
 TEST_F(UnitBufferTest, ApplyStepWithoutCrossesStillRepaintsAndWaits) {
-    loadUnit(20);
+    analysis.loadUnit(20);
     const std::string before = allOptionsText();
-    applyStep(20);
+    analysis.applyStep(20);
     EXPECT_EQ(allOptionsText(), before);
     EXPECT_EQ(screen.log.size(), 9u + 2u);  // nine cells, the trailer and the wait
     EXPECT_EQ(screen.waits, (std::vector<std::string>{trailer}));
 }
 
 TEST_F(UnitBufferTest, ShowStepListsChosenOrOtherPositions) {
-    combiMask = maskOf("38");
-    showStep(skNaked, 11);
-    combiMask = maskOf("7");
-    showStep(skHidden, 25);
-    showStep(skMissing, 13);
+    analysis.combiMask = maskOf("38");
+    analysis.showStep(skNaked, 11);
+    analysis.combiMask = maskOf("7");
+    analysis.showStep(skHidden, 25);
+    analysis.showStep(skMissing, 13);
     EXPECT_EQ(screen.waits,
               (std::vector<std::string>{
                   "kolom 2:  Velden[3,8]" + trailer,

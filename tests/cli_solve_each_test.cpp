@@ -68,10 +68,11 @@ TEST(CliSolveEach, BadLinesAreReportedAndTheOthersStillSolved) {
     const CliRun each = runTool({"solve", "--max", "2", "--each", path});
     EXPECT_EQ(each.status, exitReadError);
     EXPECT_EQ(each.out, separateOutputs({puzzles[0], puzzles[1]}, "2"));
-    EXPECT_EQ(each.err, "leesfout: " + path + ", regel 2: de regel heeft 80 tekens, niet 81\n" +
-                            "leesfout: " + path +
-                            ", regel 5: ongeldig teken op positie 1 (alleen 1-9, 0 en . zijn "
-                            "toegestaan)\n");
+    EXPECT_EQ(each.err,
+              "leesfout: " + path + ", regel 2: de regel heeft 80 velden, verwacht 81\n" +
+                  "leesfout: " + path +
+                  ", regel 5: ongeldig teken 'x' op positie 1 (verwacht 1-9, of . 0 - * _ "
+                  "voor een leeg veld)\n");
 }
 
 TEST(CliSolveEach, LiteralSolverPrintsTheSameSolutions) {

@@ -147,8 +147,13 @@ TEST(CliErrors, UnreadablePuzzlesAreReadErrors) {
         {{"solve", shortFile}, "leesfout: " + shortFile + ": te kort: 100 van 162 bytes\n"},
         {{"convert", badLine, tempPath("x.txt")},
          "leesfout: " + badLine +
-             ": ongeldig teken op positie 81 (alleen 1-9, 0 en . zijn toegestaan)\n"},
-        {{"solve", "-"}, "leesfout: standaardinvoer: geen puzzelregel gevonden\n"},
+             ", regel 1: ongeldig teken 'a' op positie 81 (verwacht 1-9, of . 0 - * _ voor een "
+             "leeg veld)\n"},
+        {{"solve", "-"},
+         "leesfout: standaardinvoer: geen puzzel gevonden; verwacht een puzzelbestand van 162 "
+         "bytes, een regel van 81 tekens of een rooster van 9 rijen\n"},
+        {{"solve", ::testing::TempDir()},
+         "leesfout: " + ::testing::TempDir() + ": is een map, geen bestand\n"},
     };
     for (const auto& [args, message] : cases) {
         const CliRun run = runTool(args);
@@ -199,7 +204,7 @@ TEST(CliErrors, RandomInputNeverCrashes) {
             const CliRun run = runTool({"solve", path});
             if (run.status == exitReadError) {
                 EXPECT_EQ(run.out, "");
-                EXPECT_EQ(run.err.rfind("leesfout: " + path + ": ", 0), 0u) << run.err;
+                EXPECT_EQ(run.err.rfind("leesfout: " + path, 0), 0u) << run.err;
             } else {
                 ASSERT_EQ(run.status, exitOk) << run.err;
                 EXPECT_TRUE(run.out == "geen oplossing\n" || run.out.size() == 82u) << run.out;

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "full_disk.h"
 #include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
@@ -18,8 +26,7 @@ class PuzzleFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         clearBoard();
-        fileGrid = {};
-        fileName.clear();
+        resetFileState();
         prefix_ = ::testing::TempDir() + "vakkoor_io_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
@@ -30,6 +37,10 @@ class PuzzleFiles : public ::testing::Test {
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
         return path;
+    }
+
+    std::string write(const std::string& name, const std::string& text) {
+        return write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
 
     std::string prefix_;
@@ -83,7 +94,7 @@ TEST_F(PuzzleFiles, SolverDigitsComeBackAsPlayerDigits) {
     const std::string path = write("solved.sdk", imageBytes());
 
     clearBoard();
-    loadImage(readPuzzleFile(path));
+    loadImage(readPuzzles(path).at(0));
     EXPECT_EQ(boardDigits(), solved);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         EXPECT_NE(cellAtNr(nr).kind, ckFree) << int(nr);
@@ -94,7 +105,7 @@ TEST_F(PuzzleFiles, ReadsOnlyTheFirst162Bytes) {
     std::vector<std::uint8_t> bytes(200, 0);
     bytes[0] = 8, bytes[1] = 1;
     bytes[170] = 99;  // beyond the record
-    const PuzzleImage image = readPuzzleFile(write("long.sdk", bytes));
+    const PuzzleImage image = readPuzzles(write("long.sdk", bytes)).at(0);
     EXPECT_EQ(image[0], 8);
     EXPECT_EQ(image[1], 1);
 }
@@ -109,19 +120,19 @@ TEST_F(PuzzleFiles, ReadErrorsNameTheFileAndTheReasonAndChangeNothing) {
     badDigit[2 * 13] = 10;  // column 2, row 5
     const Case cases[] = {
         {"short.sdk", std::vector<std::uint8_t>(161, 1), "te kort: 161 van 162 bytes"},
-        {"empty.sdk", {}, "te kort: 0 van 162 bytes"},
+        {"zero.sdk", std::vector<std::uint8_t>(100, 0), "te kort: 100 van 162 bytes"},
         {"digit.sdk", badDigit, "cijfer 10 bij kolom 2 rij 5 is groter dan 9"},
     };
     for (const Case& c : cases) {
         const std::string path = write(c.name, c.bytes);
         try {
-            readPuzzleFile(path);
+            readPuzzles(path);
             ADD_FAILURE() << c.name << " was read";
         } catch (const ReadError& e) {
             EXPECT_EQ(std::string(e.what()), path + ": " + c.reason);
         }
     }
-    EXPECT_THROW(readPuzzleFile(prefix_ + "_missing.sdk"), ReadError);
+    EXPECT_THROW(readPuzzles(prefix_ + "_missing.sdk"), ReadError);
 }
 
 TEST_F(PuzzleFiles, OpenParamFileLoadsTheFirstArgument) {
@@ -167,57 +178,219 @@ TEST(BaseName, FollowsLinuxPaths) {
     }
 }
 
-TEST(PuzzleLine, ReadsDigitsAsGivens) {
-    clearBoard();
-    std::string line(81, '.');
-    line[0] = '5';
-    line[80] = '9';
-    line[40] = '0';
-    loadImage(parsePuzzleLine(line, "regel"));
-    EXPECT_EQ(cellAtNr(1).digit, 5);
-    EXPECT_EQ(cellAtNr(1).kind, ckGiven);
-    EXPECT_EQ(cellAtNr(81).digit, 9);
-    EXPECT_EQ(cellAtNr(41).kind, ckFree);
-    EXPECT_EQ(boardToLine(), line.replace(40, 1, "."));
+TEST_F(PuzzleFiles, OpenParamFileRemembersACollection) {
+    const std::vector<std::string> lines = testing::readCollection("norvig_easy50.txt");
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    const std::string path = write("verzameling.txt", text);
+    const char* args[] = {"vakkoor", path.c_str()};
+    ASSERT_TRUE(openParamFile(2, args));
+    EXPECT_EQ(givensToLine(), lines[0]);
+    EXPECT_EQ(openedCollection.puzzles.size(), lines.size());
+    EXPECT_EQ(openedCollection.position, 0u);
+    EXPECT_EQ(openedCollection.name, baseName(path));
+
+    fileName = "later.sdk";
+    loadCollectionPuzzle(49);
+    EXPECT_EQ(givensToLine(), lines[49]);
+    EXPECT_EQ(fileName, baseName(path));
+    EXPECT_EQ(openedCollection.position, 49u);
 }
 
-TEST(PuzzleLine, StrictAboutLengthAndCharacters) {
-    const std::pair<std::string, std::string> cases[] = {
-        {std::string(80, '.'), "regel: de regel heeft 80 tekens, niet 81"},
-        {std::string(82, '.'), "regel: de regel heeft 82 tekens, niet 81"},
-        {std::string(80, '.') + "x",
-         "regel: ongeldig teken op positie 81 (alleen 1-9, 0 en . zijn toegestaan)"},
-        {" " + std::string(80, '.'),
-         "regel: ongeldig teken op positie 1 (alleen 1-9, 0 en . zijn toegestaan)"},
-    };
-    for (const auto& [line, message] : cases) {
-        try {
-            parsePuzzleLine(line, "regel");
-            ADD_FAILURE() << line;
-        } catch (const ReadError& e) {
-            EXPECT_EQ(std::string(e.what()), message);
-        }
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Reads stay within their bound and never wait: a huge file, an endless device, FIFOs.
+TEST_F(PuzzleFiles, ReadsAreBounded) {
+    const std::string line = testing::readCollection("norvig_easy50.txt").front() + "\n";
+    std::string huge;
+    while (huge.size() <= maxPuzzleSourceBytes) {
+        huge += line;
+    }
+    const std::string big = write("groot.txt", huge);
+    try {
+        readPuzzles(big);
+        ADD_FAILURE() << "a file above the bound was read";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(std::string(e.what()), big + ": te groot: meer dan 4 MB");
+    }
+    // Within the bound a big collection is read whole.
+    EXPECT_EQ(readPuzzles(write("net.txt", huge.substr(0, 50000 * line.size() / 1000))).size(),
+              50u);
+
+    // Endless zeros begin with a puzzle file of an empty board; the rest is never read.
+    const PuzzleList zeros = readPuzzles("/dev/zero");
+    ASSERT_EQ(zeros.size(), 1u);
+    EXPECT_EQ(zeros[0], PuzzleImage{});
+
+    EXPECT_THROW(readPuzzles(::testing::TempDir()), ReadError);
+    try {
+        readPuzzles(::testing::TempDir());
+    } catch (const ReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("is een map, geen bestand"), std::string::npos);
     }
 }
 
-TEST(PuzzleLine, StreamTakesTheFirstNonEmptyLineStripped) {
-    const std::string puzzle = testing::readCollection("norvig_easy50.txt").front();
-    std::istringstream in("\n  \t\r\n\v\f " + puzzle + " \t\r\nrommel\n");
-    clearBoard();
-    loadImage(readPuzzleStream(in, "invoer"));
-    EXPECT_EQ(boardToLine(), puzzle);
+TEST_F(PuzzleFiles, FifosAreReadWithoutWaiting) {
+    const std::string fifo = prefix_ + "_fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Nobody writes: empty at once.
+    EXPECT_THROW(readPuzzles(fifo), ReadError);
 
-    std::istringstream blank(" \n\t\n");
-    EXPECT_THROW(readPuzzleStream(blank, "invoer"), ReadError);
+    // An endless writer of text: refused at the bound. The spare reader lets the writer open
+    // first; closing it last stops the writer.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const int spareReader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writeEnd = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writeEnd, 0);
+    std::thread writer([writeEnd] {
+        const std::string chunk(4096, '5');
+        while (::write(writeEnd, chunk.data(), chunk.size()) > 0) {
+        }
+        ::close(writeEnd);
+    });
+    try {
+        readPuzzles(fifo);
+        ADD_FAILURE() << "an endless FIFO was read";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(std::string(e.what()), fifo + ": te groot: meer dan 4 MB");
+    }
+    ::close(spareReader);
+    writer.join();
+    std::signal(SIGPIPE, previous);
+    ::unlink(fifo.c_str());
 }
 
-TEST(PuzzleLine, SdkExtensionInAnyCase) {
+TEST_F(PuzzleFiles, StreamsAreReadLikeFiles) {
+    const std::string puzzle = testing::readCollection("norvig_easy50.txt").front();
+    std::istringstream text("\xEF\xBB\xBF" + puzzle + "\r\n");
+    EXPECT_EQ(parsePuzzles(readPuzzleSource(text, "invoer"), "invoer").size(), 1u);
+
+    std::istringstream endless(std::string(maxPuzzleSourceBytes + 10, '.'));
+    EXPECT_THROW(readPuzzleSource(endless, "invoer"), ReadError);
+}
+
+TEST_F(PuzzleFiles, LineReaderGivesLinesWithinTheirBound) {
+    const std::string path =
+        write("regels.txt", "\xEF\xBB\xBF" "een\r\n\ntwee\n" + std::string(5000, 'x') + "\n");
+    PuzzleLineReader reader(path);
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "een");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "twee");
+    try {
+        reader.next(line);
+        ADD_FAILURE() << "a line of 5000 was read";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(std::string(e.what()), path + ", regel 4: te lang: meer dan 4096 tekens");
+    }
+
+    std::istringstream noEnd("laatste");
+    PuzzleLineReader stream(noEnd, "invoer");
+    ASSERT_TRUE(stream.next(line));
+    EXPECT_EQ(line, "laatste");
+    EXPECT_FALSE(stream.next(line));
+    EXPECT_EQ(stream.lineNumber(), 1u);
+
+    PuzzleLineReader zeros("/dev/zero");
+    EXPECT_THROW(zeros.next(line), ReadError);
+    EXPECT_THROW(PuzzleLineReader{::testing::TempDir()}, ReadError);
+}
+
+class SafeWriter : public PuzzleFiles {
+  protected:
+    void SetUp() override {
+        PuzzleFiles::SetUp();
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directory(folder());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder()); }
+
+    std::string folder() const { return prefix_ + "_map"; }
+    std::size_t filesInFolder() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder()),
+                                                      std::filesystem::directory_iterator()));
+    }
+};
+
+TEST_F(SafeWriter, ReplacesTheFileWhole) {
+    const std::string path = folder() + "/uit.sdk";
+    writeFileSafely(path, "eerste");
+    writeFileSafely(path, "tweede versie");
+    EXPECT_EQ(readFile(path), "tweede versie");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(SafeWriter, AFailedWriteLeavesTheOldFile) {
+    const std::string path = folder() + "/bewaard.sdk";
+    const std::string old(162, '\2');
+    writeFileSafely(path, old);
+    {
+        const testing::FullDisk full;
+        try {
+            writeFileSafely(path, std::string(162, '\3'));
+            ADD_FAILURE() << "a write past the limit succeeded";
+        } catch (const WriteError& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": schrijven mislukt");
+        }
+        cellAtNr(1) = TCell{ckGiven, 5, 0};
+        EXPECT_THROW(writePuzzle(path), WriteError);
+    }
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(filesInFolder(), 1u) << "the temporary file is removed";
+
+    try {
+        writeFileSafely(folder() + "/geen-map/uit.sdk", "x");
+        ADD_FAILURE() << "a file in a missing folder was written";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  folder() + "/geen-map/uit.sdk: kan niet aangemaakt worden");
+    }
+}
+
+TEST_F(SafeWriter, KeepsPermissionsAndFollowsLinks) {
+    const std::string path = folder() + "/eigen.sdk";
+    writeFileSafely(path, "oud");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const std::string link = folder() + "/link.sdk";
+    std::filesystem::create_symlink(path, link);
+
+    writeFileSafely(link, "nieuw");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(path), "nieuw");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(SafeWriter, WritePuzzleChoosesTheFormByName) {
+    cellAtNr(1) = TCell{ckGiven, 5, 0};
+    cellAtNr(10) = TCell{ckPlayer, 3, 0};
+    writePuzzle(folder() + "/a.SDK");
+    writePuzzle(folder() + "/a.txt");
+    std::string expected(162, '\0');
+    expected[0] = 5, expected[1] = 1, expected[2] = 3;
+    EXPECT_EQ(readFile(folder() + "/a.SDK"), expected);
+    EXPECT_EQ(readFile(folder() + "/a.txt"), "5........3" + std::string(71, '.') + "\n");
+}
+
+TEST(FileNames, ExtensionsInAnyCase) {
     for (const char* name : {"a.sdk", "a.SDK", "map/b.Sdk"}) {
         EXPECT_TRUE(hasSdkExtension(name)) << name;
     }
     for (const char* name : {"asdk", "a.sdk.txt", "sdk", "a.txt"}) {
         EXPECT_FALSE(hasSdkExtension(name)) << name;
     }
+    EXPECT_TRUE(hasTxtExtension("map/a.TXT"));
+    EXPECT_FALSE(hasTxtExtension("a.txt.sdk"));
 }
 
 }  // namespace

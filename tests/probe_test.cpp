@@ -11,21 +11,23 @@ namespace {
 using A = UserAction;
 const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
 
-void setUnitBuf(const std::vector<std::string>& positions) {
+void setUnitBuf(Analysis& analysis, const std::vector<std::string>& positions) {
     for (std::uint8_t p = 1; p <= 9; ++p) {
-        unitBuf[p] = maskOf(positions[p - 1]);
+        analysis.unitBuf[p] = maskOf(positions[p - 1]);
     }
 }
 
-std::vector<std::string> unitBufDigits() {
+std::vector<std::string> unitBufDigits(const Analysis& analysis) {
     std::vector<std::string> digits;
     for (std::uint8_t p = 1; p <= 9; ++p) {
-        digits.push_back(optionDigits(unitBuf[p]));
+        digits.push_back(optionDigits(analysis.unitBuf[p]));
     }
     return digits;
 }
 
 TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
+    CellGrid unused{};
+    Analysis analysis(unused);
     struct Case {
         const char* name;
         std::uint8_t k;
@@ -50,25 +52,25 @@ TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
          {"45", "1236789", "45", "1236789", "1236789", "1236789", "1236789", "1236789", "1236789"}},
     };
     for (const Case& c : cases) {
-        setUnitBuf(c.before);
-        EXPECT_TRUE(reduceUnit(c.k)) << c.name;
-        EXPECT_EQ(unitBufDigits(), c.after) << c.name;
-        EXPECT_FALSE(reduceUnit(c.k)) << c.name << ": a second reduction finds nothing";
-        EXPECT_EQ(unitBufDigits(), c.after) << c.name;
+        setUnitBuf(analysis, c.before);
+        EXPECT_TRUE(analysis.reduceUnit(c.k)) << c.name;
+        EXPECT_EQ(unitBufDigits(analysis), c.after) << c.name;
+        EXPECT_FALSE(analysis.reduceUnit(c.k)) << c.name << ": a second reduction finds nothing";
+        EXPECT_EQ(unitBufDigits(analysis), c.after) << c.name;
     }
 }
 
 using ProbeTest = AnalysisTest;
 
 TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
-    copyToProbe();
-    trialPlace(5, 5, digitMask(3));
+    analysis.copyToProbe();
+    analysis.trialPlace(5, 5, digitMask(3));
     int without = 0;
     for (std::uint8_t x = 1; x <= 9; ++x) {
         for (std::uint8_t y = 1; y <= 9; ++y) {
             const bool seen = x == 5 || y == 5 || (x >= 4 && x <= 6 && y >= 4 && y <= 6);
             const Mask expected = seen ? maskOf("12456789") : allOptions;
-            EXPECT_EQ(probeGrid[x][y], expected) << int(x) << "," << int(y);
+            EXPECT_EQ(analysis.probeGrid[x][y], expected) << int(x) << "," << int(y);
             without += seen;
         }
     }
@@ -77,9 +79,9 @@ TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
 
 TEST_F(ProbeTest, BoardWithoutChoicesGivesNothing) {
     loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-    EXPECT_FALSE(probeStep());
+    EXPECT_FALSE(analysis.probeStep());
     setOptions(3, 3, "");
-    EXPECT_FALSE(probeStep());
+    EXPECT_FALSE(analysis.probeStep());
     EXPECT_TRUE(screen.log.empty());
 }
 
@@ -96,7 +98,7 @@ void setThreeCellContradiction() {
 TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
     setThreeCellContradiction();
     const std::string before = allOptionsText();
-    ASSERT_TRUE(probeStep());
+    ASSERT_TRUE(analysis.probeStep());
 
     std::vector<std::string> marks = {"cross 2 2", "cross 3 2", "cross 3 3", "cross 4 2",
                                       "cross 4 3"};
@@ -124,7 +126,7 @@ TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
 TEST_F(ProbeTest, HaltInTheFirstWaitStillRemovesTheDigit) {
     setThreeCellContradiction();
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(probeStep());
+    EXPECT_TRUE(analysis.probeStep());
     EXPECT_EQ(optionsAt(1, 1), "1");
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
 }
@@ -136,7 +138,7 @@ TEST_F(ProbeTest, FirstFailedTrialInCellOrderIsShown) {
     for (std::uint8_t x = 4; x <= 6; ++x) {
         setOptions(x, 5, "23");
     }
-    ASSERT_TRUE(probeStep());
+    ASSERT_TRUE(analysis.probeStep());
     EXPECT_EQ(screen.waits.front(), "kolom 4 rij 1 optie 2 --> nul optie veld" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(marks[marks.size() - 2], "red 4 2");

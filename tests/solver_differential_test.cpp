@@ -17,6 +17,8 @@ namespace {
 using testing::loadLine;
 using testing::readCollection;
 
+using Solver = std::uint8_t (*)(std::uint8_t);
+
 struct BoardCopy {
     TCell cells[10][10];
 };
@@ -98,6 +100,21 @@ class BoardMaker {
         }
     }
 
+    // Copies a fixed digit into an empty cell of its row, column or group.
+    void addClash(std::uint8_t kind) {
+        for (;;) {
+            const std::uint8_t from = anyCell();
+            const std::uint8_t to = anyCell();
+            const CellXY a = cellXY(from);
+            const CellXY b = cellXY(to);
+            const bool peers = a.x == b.x || a.y == b.y || groupOf(from) == groupOf(to);
+            if (peers && cellAtNr(from).kind != ckFree && cellAtNr(to).digit == 0) {
+                cellAtNr(to) = TCell{kind, cellAtNr(from).digit, cellAtNr(to).options};
+                return;
+            }
+        }
+    }
+
     // What a player can do to a board between two presses of the solve button.
     void changeBoard() {
         const std::uint8_t nr = anyCell();
@@ -164,10 +181,9 @@ TEST(SolverDifferential, PuzzlesWithGivensRemoved) {
     }
 }
 
-// Repeated fixed digits: a unit then need not hold every digit, so deductions that assume it
-// would throw away fillings.
-TEST(SolverDifferential, ConflictingFixedDigits) {
-    for (unsigned seed = 0; seed < 2000; ++seed) {
+// Fixed digits that repeat but clash nowhere else are still solved the same way.
+TEST(SolverDifferential, FixedDigitsOffTheSolution) {
+    for (unsigned seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
         maker.keepGivens(solutions()[maker.below(solutions().size())], 24 + maker.below(40));
@@ -175,6 +191,24 @@ TEST(SolverDifferential, ConflictingFixedDigits) {
             maker.addFixedDigit(maker.chance(50) ? ckGiven : ckPlayer);
         }
         ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, 8, false));
+    }
+}
+
+// A repeated fixed digit: no search runs, the free cells are emptied and the rest stays.
+TEST(SolverDifferential, RepeatedFixedDigitsEndAtOnce) {
+    for (unsigned seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        BoardMaker maker(seed);
+        maker.keepGivens(solutions()[maker.below(solutions().size())], 10 + maker.below(60));
+        for (int extra = 1 + maker.below(3); extra > 0; --extra) {
+            maker.addClash(maker.chance(50) ? ckGiven : ckPlayer);
+        }
+        const BoardCopy before = copyBoard();
+        for (const Solver solver : {solve, solveLiteral}) {
+            restoreBoard(before);
+            ASSERT_EQ(solver(ssFresh), ssNone);
+            ASSERT_EQ(0, std::memcmp(before.cells, board, sizeof board)) << describeBoard();
+        }
     }
 }
 

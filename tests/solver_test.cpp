@@ -76,14 +76,96 @@ TEST(LiteralSolver, EmptyBoardGivesTheSmallestGrid) {
     EXPECT_TRUE(isValidSolution(solution));
 }
 
-TEST(LiteralSolver, NoFreeCellReportsASolutionEvenWithConflicts) {
-    clearBoard();
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        cellAtNr(nr) = TCell{ckGiven, 3, digitMask(3)};  // every digit conflicts
+using Solver = std::uint8_t (*)(std::uint8_t);
+
+struct NamedSolver {
+    const char* name;
+    Solver solver;
+};
+
+const NamedSolver bothSolvers[] = {{"fast", solve}, {"literal", solveLiteral}};
+
+// Puts a digit of the given kind on the board, with no regard to the rules.
+void place(std::uint8_t x, std::uint8_t y, std::uint8_t kind, std::uint8_t digit) {
+    board[x][y] = TCell{kind, digit, digitMask(digit)};
+}
+
+std::string solutionOfFirstEasyPuzzle() {
+    loadLine(readCollection("norvig_easy50.txt").front());
+    solve(ssFresh);
+    return boardDigits();
+}
+
+// A repeated given or player digit: the first press answers at once with no solution and the
+// board shows the puzzle as it was, whatever the search would have wandered through.
+TEST(Solvers, RepeatedFixedDigitMeansNoSolution) {
+    const std::string easy = readCollection("norvig_easy50.txt").front();
+    struct Case {
+        const char* what;
+        std::string line;
+        void (*extra)();
+    };
+    const Case cases[] = {
+        {"two 7s and two 6s in column 5",
+         "........8..3...4...9..6.2......79.4....360..................................79..1",
+         nullptr},
+        {"4 twice in row 5; 2, 6 and 9 twice in columns 4, 5 and 8",
+         "......4...7..2..6..................4...4....4...3........8...9....26..9....26...3",
+         nullptr},
+        {"random digits with many repeats", ".9.1..99..119.1.19..." + std::string(60, '.'),
+         nullptr},
+        {"a player digit beside the same given", easy,
+         [] { place(2, 1, ckPlayer, 3); }},  // the puzzle has a given 3 in row 1
+        {"two player digits in one group", std::string(81, '.'),
+         [] {
+             place(1, 1, ckPlayer, 5);
+             place(3, 3, ckPlayer, 5);
+         }},
+        {"a full board of givens with a clash", solutionOfFirstEasyPuzzle(),
+         [] { place(9, 9, ckGiven, board[8][9].digit); }},
+    };
+    for (const NamedSolver& solver : bothSolvers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(solver.name) + ": " + c.what);
+            loadLine(c.line);
+            if (c.extra != nullptr) {
+                c.extra();
+            }
+            const std::string before = boardDigits();
+            EXPECT_EQ(solver.solver(ssFresh), ssNone);
+            EXPECT_EQ(boardDigits(), before);
+            EXPECT_EQ(solver.solver(ssNone), ssNone);
+            EXPECT_EQ(boardDigits(), before);
+        }
     }
-    EXPECT_EQ(solveLiteral(ssFresh), ssFound);
-    EXPECT_EQ(solveLiteral(ssFound), ssNone);
-    EXPECT_EQ(boardDigits(), std::string(81, '3'));
+}
+
+// A player digit that clashes with a given, typed over a solution the solver showed: the next
+// press empties the free cells and keeps the player's digit.
+TEST(Solvers, ClashPlacedAfterASolutionWasShown) {
+    const std::string puzzle = readCollection("norvig_easy50.txt").front();
+    for (const NamedSolver& solver : bothSolvers) {
+        SCOPED_TRACE(solver.name);
+        loadLine(puzzle);
+        ASSERT_EQ(solver.solver(ssFresh), ssFound);
+        ASSERT_EQ(board[2][1].kind, ckFree);
+        place(2, 1, ckPlayer, 3);
+        EXPECT_EQ(solver.solver(ssFound), ssNone);
+        std::string expected = emptyBoardOf(puzzle);
+        expected[1] = '3';
+        EXPECT_EQ(boardDigits(), expected);
+    }
+}
+
+TEST(Solvers, FullBoardWithoutRepeatIsItsOwnSolution) {
+    const std::string solution = solutionOfFirstEasyPuzzle();
+    for (const NamedSolver& solver : bothSolvers) {
+        SCOPED_TRACE(solver.name);
+        loadLine(solution);
+        EXPECT_EQ(solver.solver(ssFresh), ssFound);
+        EXPECT_EQ(solver.solver(ssFound), ssNone);
+        EXPECT_EQ(boardDigits(), solution);
+    }
 }
 
 TEST(LiteralSolver, StateOneAnswersAtOnce) {

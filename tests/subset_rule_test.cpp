@@ -38,17 +38,21 @@ std::vector<Mask> lexicographicSubsets(int k) {
 }
 
 TEST(CombinationTest, EnumeratesEverySubsetInLexicographicOrder) {
+    CellGrid unused{};
+    Analysis analysis(unused);
     for (std::uint8_t k = 1; k <= 9; ++k) {
         std::vector<Mask> seen;
-        firstCombination(k);
+        analysis.firstCombination(k);
         do {
-            seen.push_back(combiMask);
-        } while (nextCombination(k));
+            seen.push_back(analysis.combiMask);
+        } while (analysis.nextCombination(k));
         EXPECT_EQ(seen, lexicographicSubsets(k)) << "size " << int(k);
     }
 }
 
 TEST(CombinationTest, StepsAcrossTheEndOfThePositions) {
+    CellGrid unused{};
+    Analysis analysis(unused);
     struct Case {
         std::uint8_t k;
         std::vector<int> from;
@@ -64,14 +68,14 @@ TEST(CombinationTest, StepsAcrossTheEndOfThePositions) {
         {4, {1, 7, 8, 9}, {2, 3, 4, 5}, true},
     };
     for (const Case& c : cases) {
-        combiMask = positionsMask(c.from);
-        EXPECT_EQ(nextCombination(c.k), c.more);
-        EXPECT_EQ(combiMask, positionsMask(c.to));
+        analysis.combiMask = positionsMask(c.from);
+        EXPECT_EQ(analysis.nextCombination(c.k), c.more);
+        EXPECT_EQ(analysis.combiMask, positionsMask(c.to));
     }
     const std::vector<Mask> firsts = {0x002, 0x006, 0x00E, 0x01E};
     for (std::uint8_t k = 1; k <= 4; ++k) {
-        firstCombination(k);
-        EXPECT_EQ(combiMask, firsts[k - 1]);
+        analysis.firstCombination(k);
+        EXPECT_EQ(analysis.combiMask, firsts[k - 1]);
     }
 }
 
@@ -80,7 +84,7 @@ using SubsetStepTest = AnalysisTest;
 TEST_F(SubsetStepTest, SingleOptionIsFramedAndCrossedOutInTheRestOfTheRow) {
     setOptions(5, 3, "6");
     setOptions(2, 3, "16");
-    ASSERT_TRUE(subsetStep(1, 3));
+    ASSERT_TRUE(analysis.subsetStep(1, 3));
 
     std::vector<std::string> marks;
     for (int x = 1; x <= 9; ++x) {
@@ -103,7 +107,7 @@ TEST_F(SubsetStepTest, OnlyCellForADigitKeepsItAndLosesTheRest) {
         const std::uint8_t nr = groupCell(7, k);
         cellAtNr(nr).options = k == 7 ? maskOf("239") : maskOf("13456789");
     }
-    ASSERT_TRUE(subsetStep(1, 25));
+    ASSERT_TRUE(analysis.subsetStep(1, 25));
     const std::uint8_t seventh = groupCell(7, 7);
     ASSERT_EQ(seventh, 73);
     EXPECT_EQ(screen.marksBeforeWait(0),
@@ -118,8 +122,8 @@ TEST_F(SubsetStepTest, NakedPairIsCrossedOutInTheRestOfTheColumn) {
     setOptions(2, 3, "47");
     setOptions(2, 8, "47");
     setOptions(2, 5, "479");
-    ASSERT_FALSE(subsetStep(1, 11));
-    ASSERT_TRUE(subsetStep(2, 11));
+    ASSERT_FALSE(analysis.subsetStep(1, 11));
+    ASSERT_TRUE(analysis.subsetStep(2, 11));
     EXPECT_EQ(screen.waits.front(), "kolom 2:  Velden[3,8]" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 20 4 00d000"), 1);
@@ -137,7 +141,7 @@ TEST_F(SubsetStepTest, SubsetWithNothingElsewhereIsPassedOver) {
         setOptions(x, 1, "23456789");
     }
     setOptions(4, 1, "5");
-    ASSERT_TRUE(subsetStep(1, 1));
+    ASSERT_TRUE(analysis.subsetStep(1, 1));
     EXPECT_EQ(screen.waits.front(), "rij 1:  Velden[4] (veld met 1 optie)" + trailer);
 }
 
@@ -145,7 +149,7 @@ TEST_F(SubsetStepTest, SolvedUnitGivesNoStepOfAnySize) {
     loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t u = 1; u <= 27; ++u) {
-            EXPECT_FALSE(subsetStep(k, u)) << int(k) << " " << int(u);
+            EXPECT_FALSE(analysis.subsetStep(k, u)) << int(k) << " " << int(u);
         }
     }
     EXPECT_TRUE(screen.log.empty());
@@ -173,7 +177,7 @@ TEST_F(SubsetStepTest, UnitThatCannotBeCompletedIsReportedWithoutMarks) {
             setOptions(x, 4, c.row[x - 1]);
         }
         const std::string before = allOptionsText();
-        EXPECT_TRUE(subsetStep(c.k, 4)) << c.why;
+        EXPECT_TRUE(analysis.subsetStep(c.k, 4)) << c.why;
         EXPECT_EQ(screen.waits, (std::vector<std::string>{"ontbrekende opties  rij 4:"})) << c.why;
         EXPECT_TRUE(screen.marksBeforeWait(0).empty()) << c.why;
         EXPECT_EQ(allOptionsText(), before) << c.why;
@@ -185,7 +189,7 @@ TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
     for (std::uint8_t x = 1; x <= 9; ++x) {
         setOptions(x, 6, "12345678");
     }
-    ASSERT_TRUE(subsetStep(1, 6));
+    ASSERT_TRUE(analysis.subsetStep(1, 6));
     EXPECT_EQ(screen.waits.front(),
               "rij 6:  Velden[2,3,4,5,6,7,8,9] (enige veld voor optie)" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
@@ -198,7 +202,7 @@ TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
 TEST_F(SubsetStepTest, HaltInTheFirstWaitStillAppliesTheStep) {
     setOptions(5, 3, "6");
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(subsetStep(1, 3));
+    EXPECT_TRUE(analysis.subsetStep(1, 3));
     EXPECT_EQ(optionsAt(1, 3), "12345789");
     EXPECT_EQ(screen.waits.size(), 2u);
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
@@ -207,7 +211,7 @@ TEST_F(SubsetStepTest, HaltInTheFirstWaitStillAppliesTheStep) {
 TEST_F(SubsetStepTest, HaltSetBeforeTheScanEndsItAfterOneCombination) {
     setOptions(5, 3, "6");
     haltFlag = true;
-    EXPECT_FALSE(subsetStep(1, 3));
+    EXPECT_FALSE(analysis.subsetStep(1, 3));
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(optionsAt(1, 3), "123456789");
 }

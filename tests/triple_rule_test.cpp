@@ -73,7 +73,7 @@ const std::vector<std::pair<int, int>> column1Rest = {{1, 4}, {1, 5}, {1, 6},
 std::vector<TripleCase> tripleCases() {
     return {
         {"the group's 7 is confined to the triple: crossed out in the rest of the row",
-         cellsWith(group5Rest, "12345689"), [] { return rowTriple(2, 4); },
+         cellsWith(group5Rest, "12345689"), [] { return boardAnalysis.rowTriple(2, 4); },
          "rij[4] drietal[2]" + trailer,
          crosses({28, 29, 30}, 7) +
              std::vector<std::string>{"frame 31 7 00d000", "frame 32 7 00d000",
@@ -82,14 +82,14 @@ std::vector<TripleCase> tripleCases() {
          cellsWith(row4Rest, "12345689") + cellsWith({{4, 4}, {5, 4}, {6, 4}}, "123456789")},
         {"the column's 3 is confined to the triple, 9 is in neither rest",
          cellsWith(column7Rest, "1245678") + cellsWith(group9RestOfColumn7, "12345678"),
-         [] { return colTriple(7, 3); }, "kolom[7] drietal[3]" + trailer,
+         [] { return boardAnalysis.colTriple(7, 3); }, "kolom[7] drietal[3]" + trailer,
          std::vector<std::string>{"frame 61 3 00d000", "frame 61 9 00d000", "frame 70 3 00d000",
                                   "frame 70 9 00d000", "frame 79 3 00d000", "frame 79 9 00d000"} +
              crosses({62, 71, 80, 63, 72, 81}, 3),
          cellsWith(group9RestOfColumn7, "1245678") + cellsWith(column7Rest, "1245678")},
         {"both directions at once, bottom-right triple of row 9",
          cellsWith(row9Rest, "12346789") + cellsWith(group9RestOfRow9, "13456789"),
-         [] { return rowTriple(3, 9); }, "rij[9] drietal[3]" + trailer,
+         [] { return boardAnalysis.rowTriple(3, 9); }, "rij[9] drietal[3]" + trailer,
          crosses({73, 74, 75, 76, 77, 78}, 2) +
              std::vector<std::string>{"frame 79 2 00d000", "frame 79 5 00d000", "frame 80 2 00d000",
                                       "frame 80 5 00d000", "frame 81 2 00d000",
@@ -98,7 +98,7 @@ std::vector<TripleCase> tripleCases() {
          cellsWith(row9Rest, "1346789") + cellsWith(group9RestOfRow9, "1346789") +
              cellsWith({{7, 9}, {8, 9}, {9, 9}}, "123456789")},
         {"top-left triple of column 1", cellsWith(group1RestOfColumn1, "12345679"),
-         [] { return colTriple(1, 1); }, "kolom[1] drietal[1]" + trailer,
+         [] { return boardAnalysis.colTriple(1, 1); }, "kolom[1] drietal[1]" + trailer,
          std::vector<std::string>{"frame 1 8 00d000", "frame 10 8 00d000", "frame 19 8 00d000"} +
              crosses({28, 37, 46, 55, 64, 73}, 8),
          cellsWith(column1Rest, "12345679")},
@@ -135,7 +135,7 @@ TEST_F(TripleRuleTest, GivenOrPlayerDigitInTheTripleIsNeverFramed) {
             setOptions(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), "12345689");
         }
         board[5][4] = TCell{kind, 7, digitMask(7)};
-        ASSERT_TRUE(rowTriple(2, 4));
+        ASSERT_TRUE(analysis.rowTriple(2, 4));
         const std::vector<std::string> marks = screen.marksBeforeWait(0);
         EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 32 7 00d000"), 0);
         EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 31 7 00d000"), 1);
@@ -146,8 +146,8 @@ TEST_F(TripleRuleTest, GivenOrPlayerDigitInTheTripleIsNeverFramed) {
 TEST_F(TripleRuleTest, EqualRestsGiveNothing) {
     for (std::uint8_t line = 1; line <= 9; ++line) {
         for (std::uint8_t t = 1; t <= 3; ++t) {
-            EXPECT_FALSE(rowTriple(t, line));
-            EXPECT_FALSE(colTriple(line, t));
+            EXPECT_FALSE(analysis.rowTriple(t, line));
+            EXPECT_FALSE(analysis.colTriple(line, t));
         }
     }
     // A digit that only the triple allows leaves both rests equal.
@@ -155,7 +155,7 @@ TEST_F(TripleRuleTest, EqualRestsGiveNothing) {
          cellsWith(row4Rest, "1234568") + cellsWith(group5Rest, "1234568")) {
         setOptions(cell.x, cell.y, cell.digits);
     }
-    EXPECT_FALSE(rowTriple(2, 4));
+    EXPECT_FALSE(analysis.rowTriple(2, 4));
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(optionsAt(1, 4), "1234568");
 }
@@ -165,7 +165,7 @@ TEST_F(TripleRuleTest, HaltInTheFirstWaitStillAppliesTheStep) {
         setOptions(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), "12345689");
     }
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(rowTriple(2, 4));
+    EXPECT_TRUE(analysis.rowTriple(2, 4));
     EXPECT_EQ(optionsAt(1, 4), "12345689");
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
     EXPECT_EQ(screen.log.back(), "wait " + trailer);

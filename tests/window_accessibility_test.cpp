@@ -341,6 +341,18 @@ class WindowAccessibilityTest : public QObject {
         QVERIFY(!boardTable(w)->state().focused);
     }
 
+    // The window announces itself when it gets the keyboard; the selected cell is told after it.
+    void theSelectedCellHasTheLastWordWhenTheWindowGetsTheKeyboard() {
+        const EventSpy spy;
+        WindowTest w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QAccessibleInterface* first = cell(w, 1);
+        QTRY_COMPARE(lastFocus(spy), first);
+        const std::vector<Heard> focus = spy.of(QAccessible::Focus);
+        QVERIFY(std::any_of(focus.begin(), focus.end(),
+                            [&](const Heard& h) { return h.iface == windowRoot(w); }));
+    }
+
     void aCellCanBeSelectedThroughItsAction() {
         WindowTest w;
         w.chooseMode(modePlay);

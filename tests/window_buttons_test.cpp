@@ -68,6 +68,20 @@ class WindowButtonsTest : public QObject {
         QVERIFY(showsKind(w, solverCell, clFuchsia));
     }
 
+    void repeatedGivenGetsNoSolutionAtOnce() {
+        const std::string puzzles[] = {
+            "........8..3...4...9..6.2......79.4....360..................................79..1",
+            "......4...7..2..6..................4...4....4...3........8...9....26..9....26...3"};
+        for (const std::string& puzzle : puzzles) {
+            WindowTest w;
+            w.load(puzzle);
+            w.chooseMode(modePlay);
+            w.click(w.form->solveBtn);
+            QCOMPARE(w.message(), QStringLiteral("geen oplossing"));
+            QCOMPARE(boardDigits(), emptyBoardOf(puzzle));
+        }
+    }
+
     void userButtonTakesOnlyTheSolversDigits() {
         WindowTest w;
         const std::string puzzle = easyPuzzle();

@@ -1,13 +1,11 @@
 // Saving and opening puzzle files through the buttons and the dialogs.
-#include <sys/resource.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
+#include "full_disk.h"
 #include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
@@ -44,26 +42,6 @@ QByteArray smallPuzzleBytes() {
     bytes[2] = 3;
     return bytes;
 }
-
-// While it lives, no file of this process may grow beyond a few bytes, as on a full disk.
-class FullDisk {
-  public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-  private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 }  // namespace
 

@@ -74,7 +74,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                            Qt::WindowCloseButtonHint),
       desktop(desktop_) {
     Form1 = this;
-    installAccessibility();
+    installAccessibility(this);
     analysisScreen = &windowScreen();
     setFixedSize(755, 724);
     setPalette(lightPalette());

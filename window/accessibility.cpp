@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
 #include <array>
 #include <functional>
 
@@ -217,7 +219,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
-        s.focused = selCell == 0 && Form1->hasFocus();
+        s.focused = selCell == 0 && widget()->window()->hasFocus();
         return s;
     }
     int childCount() const override { return 81; }
@@ -373,7 +375,8 @@ class MessageAccessible : public QAccessibleWidget {
     explicit MessageAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? Form1->msglabel->text() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
+                                      : QAccessibleWidget::text(t);
     }
 };
 
@@ -418,7 +421,8 @@ class FormAccessible : public QAccessibleWidget {
         if (!widget()->hasFocus()) {
             return QAccessibleWidget::focusChild();
         }
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form1->PaintBox1);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(static_cast<TForm1*>(widget())->PaintBox1);
         QAccessibleInterface* cell = table->focusChild();
         return cell != nullptr ? cell : table;
     }
@@ -457,12 +461,21 @@ BoardAccessible* boardInterface() {
 
 }  // namespace
 
-void installAccessibility() {
+void installAccessibility(QWidget* form) {
     static const bool installed = [] {
         QAccessible::installFactory(windowInterface);
         return true;
     }();
     (void)installed;
+    // Queued, so that it comes after the form's own focus event.
+    QObject::connect(
+        qApp, &QApplication::focusChanged, form,
+        [form](QWidget*, QWidget* now) {
+            if (now == form) {
+                selectionMoved();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QString cellSpokenName(std::uint8_t nr) {

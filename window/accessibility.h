@@ -5,12 +5,14 @@
 #define VAKKOOR_WINDOW_ACCESSIBILITY_H
 
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 
 namespace vakkoor {
 
-// Registers the window's own interfaces, once per process; call before the controls exist.
-void installAccessibility();
+// Registers the window's own interfaces, once per process, and hands the focus back to the
+// selected cell whenever the form gets the keyboard; call before the form's controls exist.
+void installAccessibility(QWidget* form);
 
 // What a screen reader says of cell nr: where it stands and what it holds, as it is drawn.
 QString cellSpokenName(std::uint8_t nr);

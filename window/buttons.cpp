@@ -35,7 +35,7 @@ void TForm1::solveBtnClick() {
         setMessage(QStringLiteral("niet in PLAY mode"));
         return;
     }
-    if (analyseBusy()) {
+    if (analyseBusy([this] { solveBtnClick(); })) {
         return;
     }
     const std::uint8_t found = recordStep(solveNext);
@@ -48,15 +48,15 @@ void TForm1::solveBtnClick() {
 }
 
 void TForm1::recalcbuttonClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { recalcbuttonClick(); })) {
         return;
     }
-    recordStep(makeOptions);
+    recordStep([] { makeOptions(); });
     paintBoard();
 }
 
 void TForm1::orgBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { orgBtnClick(); })) {
         return;
     }
     recordStep(keepGivens);
@@ -65,7 +65,7 @@ void TForm1::orgBtnClick() {
 }
 
 void TForm1::userBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { userBtnClick(); })) {
         return;
     }
     recordStep(keepGivensAndPlayer);
@@ -74,7 +74,7 @@ void TForm1::userBtnClick() {
 }
 
 void TForm1::clearBtnClick() {
-    if (analyseBusy()) {
+    if (analyseBusy([this] { clearBtnClick(); })) {
         return;
     }
     recordStep([this] {
@@ -100,7 +100,7 @@ void TForm1::optionboxClick() {
 
 void TForm1::helpBtnClick() {
     setFocus();
-    if (analyseBusy()) {
+    if (analyseBusy([this] { helpBtnClick(); })) {
         return;
     }
     desktop.openUrl(helpAddress());

@@ -1,7 +1,6 @@
 // Saving the board to a puzzle file and opening one, through the file dialogs.
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include "Unit1.h"
 #include "analysis.h"
@@ -20,24 +19,10 @@ std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// The old file is replaced only once the whole image is written.
-bool writeFileGrid(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(puzzleFileSize);
-    // commit() does not notice a buffered write that failed, so flush before it.
-    if (file.write(reinterpret_cast<const char*>(fileGrid.data()), size) != size || !file.flush()) {
-        file.cancelWriting();
-    }
-    return file.commit();
-}
-
 // The open and save buttons do nothing while the analysis has the board.
-bool refusedInAnalysis() {
+bool refusedInAnalysis(std::function<void()> command) {
     Form1->setFocus();
-    if (analyseBusy()) {
+    if (analyseBusy(std::move(command))) {
         return true;
     }
     if (mode == modeAnalyse) {
@@ -55,9 +40,14 @@ std::uint8_t saveGame() {
     if (!chooseFile(Form1->SaveDialog1)) {
         return frCancelled;
     }
-    const QString path = Form1->SaveDialog1.fileName;
-    const std::uint8_t result = writeFileGrid(path) ? frDone : frFailed;
-    fileName = baseName(localPath(path));
+    const std::string path = localPath(Form1->SaveDialog1.fileName);
+    std::uint8_t result = frDone;
+    try {
+        writeFileSafely(path, hasTxtExtension(path) ? givensToLine() + '\n' : boardToFileBytes());
+    } catch (const WriteError&) {
+        result = frFailed;
+    }
+    fileName = baseName(path);
     return result;
 }
 
@@ -66,20 +56,19 @@ std::uint8_t openGame() {
         return frCancelled;
     }
     const std::string path = localPath(Form1->OpenDialog1.fileName);
-    PuzzleImage image;
+    PuzzleList puzzles;
     try {
-        image = readPuzzleFile(path);
+        puzzles = readPuzzles(path);
     } catch (const ReadError&) {
         return frFailed;
     }
-    fileName = baseName(path);
+    openCollection(std::move(puzzles), baseName(path));
     Form1->showFileCaption();
-    loadImage(image);
     return frDone;
 }
 
 void TForm1::saveBtnClick() {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this] { saveBtnClick(); })) {
         return;
     }
     const std::uint8_t result = saveGame();
@@ -92,7 +81,7 @@ void TForm1::saveBtnClick() {
 }
 
 void TForm1::openBtnClick() {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this] { openBtnClick(); })) {
         return;
     }
     recordStep([this] {

@@ -129,7 +129,7 @@ void TForm1::FormKeyDown(std::uint16_t key) {
             stopAnalysis();
             setMode(modePlay);
         } else if (key == vkSpace) {
-            waitFlag = false;
+            continueStep();
         }
     }
     if (mode != modeNew && mode != modePlay) {

@@ -102,22 +102,30 @@ void RecordingScreen::processEvents(bool waitForEvent) {
 void RecordingScreen::perform(UserAction action) {
     switch (action) {
         case UserAction::space:
-            waitFlag = false;
+            analysis->continueStep();
             break;
         case UserAction::escape:
         case UserAction::chooseOtherMode:
-            stopAnalysis();
+            analysis->stopAnalysis();
             break;
         case UserAction::chooseAnalyse:
-            stopAnalysis();
-            startAnalysis();
+            analysis->stopAnalysis();
+            analysis->startAnalysis();
             break;
         case UserAction::guardedButton:
-            busyAnswers.push_back(analyseBusy());
+            pressGuardedButton();
+            break;
+        case UserAction::escapeAndButton:
+            analysis->stopAnalysis();
+            pressGuardedButton();
             break;
         case UserAction::nothing:
             break;
     }
+}
+
+void RecordingScreen::pressGuardedButton() {
+    busyAnswers.push_back(analysis->analyseBusy([this] { log.push_back("command"); }));
 }
 
 std::string optionDigits(Mask options) {

@@ -19,11 +19,14 @@ enum class UserAction {
     chooseAnalyse,    // the mode selector, analyse chosen again while in analyse mode
     chooseOtherMode,  // the mode selector, play or new game
     guardedButton,    // a command button that asks analyseBusy first
+    escapeAndButton,  // escape and then a guarded button, in the same cycle
     nothing,          // no event in this cycle
 };
 
 class RecordingScreen : public AnalysisScreen {
   public:
+    // The analysis whose waits the script answers.
+    Analysis* analysis = &boardAnalysis;
     // One action per dispatch cycle, taken from the front; space once it runs out.
     std::deque<UserAction> script;
     // Past this many waits every cycle is escape, so that a faulty analysis still ends.
@@ -31,7 +34,8 @@ class RecordingScreen : public AnalysisScreen {
 
     // Every drawing, message and wait in order: "cross 23 5", "frame 23 5 00d000",
     // "frameCell 40 ff0000", "red 40 7", "paint 23", "board", "select 0", "tick",
-    // "message TEXT", "wait TEXT" (the message line when a wait begins).
+    // "message TEXT", "wait TEXT" (the message line when a wait begins), "command" (a guarded
+    // button's command that waited for the analysis to unwind).
     std::vector<std::string> log;
     // The message line at the beginning of every wait.
     std::vector<std::string> waits;
@@ -63,6 +67,7 @@ class RecordingScreen : public AnalysisScreen {
 
   private:
     void perform(UserAction action);
+    void pressGuardedButton();
     int dispatchDepth_ = 0;
 };
 

@@ -46,8 +46,7 @@ void resetProgramState() {
     resetAnalysisState();
     history.clear();
     mode = modeNew;
-    fileName.clear();
-    fileGrid.fill(0);
+    resetFileState();
 }
 
 WindowTest::WindowTest(const std::vector<std::string>& args) {

@@ -1,0 +1,397 @@
+// Reading puzzles in every form, from files and streams, within a fixed bound.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "io_unit.h"
+
+namespace vakkoor {
+
+namespace {
+
+const char* const whiteSpace = " \t\r\n\v\f";
+const std::string byteOrderMark = "\xEF\xBB\xBF";
+const std::string cellMarks = "verwacht 1-9, of . 0 - * _ voor een leeg veld";
+const std::string expectedForms =
+    "verwacht een puzzelbestand van 162 bytes, een regel van 81 tekens of een rooster van 9 rijen";
+
+std::size_t pairOfCellNr(std::size_t nr) {
+    return ((nr - 1) % 9) * 9 + (nr - 1) / 9;
+}
+
+std::string describeCell(std::size_t pair) {
+    return "kolom " + std::to_string(pair / 9 + 1) + " rij " + std::to_string(pair % 9 + 1);
+}
+
+bool isCellChar(char ch) {
+    return (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '*' || ch == '_';
+}
+
+bool isSpace(char ch) {
+    return ch != '\0' && std::strchr(whiteSpace, ch) != nullptr;
+}
+
+std::string describeChar(char ch) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code > ' ' && code < 127) {
+        return std::string("teken '") + ch + "'";
+    }
+    return "byte " + std::to_string(code);
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(whiteSpace);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+// Puts the cells (81 characters of cell marks) on the image as givens.
+PuzzleImage imageOfCells(const std::string& cells) {
+    PuzzleImage image{};
+    for (std::size_t i = 0; i < 81; ++i) {
+        const std::size_t pair = pairOfCellNr(i + 1);
+        if (cells[i] >= '1' && cells[i] <= '9') {
+            image[2 * pair] = static_cast<std::uint8_t>(cells[i] - '0');
+            image[2 * pair + 1] = 1;
+        }
+    }
+    return image;
+}
+
+// The first reason why data is not a 162-byte puzzle file; empty when it is one.
+std::string puzzleFileFault(const std::string& data) {
+    if (data.size() < puzzleFileSize) {
+        return "te kort: " + std::to_string(data.size()) + " van " +
+               std::to_string(puzzleFileSize) + " bytes";
+    }
+    for (std::size_t p = 0; p < 81; ++p) {
+        const auto digit = static_cast<unsigned char>(data[2 * p]);
+        if (digit > 9) {
+            return "cijfer " + std::to_string(digit) + " bij " + describeCell(p) +
+                   " is groter dan 9";
+        }
+    }
+    return {};
+}
+
+// Control bytes other than white space never stand in text.
+bool looksBinary(const std::string& data) {
+    for (const char ch : data) {
+        const auto code = static_cast<unsigned char>(ch);
+        if ((code < ' ' && !isSpace(ch)) || code == 127) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isSectionLine(const std::string& line) {
+    return line.front() == '[' && line.back() == ']';
+}
+
+// The cells of a grid row, with white space and the box borders "|", "+", "=" left out.
+std::string rowCells(const std::string& line, const std::string& where) {
+    std::string cells;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (isCellChar(ch)) {
+            cells += ch;
+        } else if (!isSpace(ch) && ch != '|' && ch != '+' && ch != '=') {
+            throw ReadError(where, "ongeldig " + describeChar(ch) + " op positie " +
+                                       std::to_string(i + 1) + " (" + cellMarks + ")");
+        }
+    }
+    return cells;
+}
+
+// A line of box borders: only "|", "+", "-", "=", "*" and white space, and not the nine empty
+// cells a row of dashes may also be (a line with "+" or "=" never is).
+bool isBorderLine(const std::string& line) {
+    std::size_t cells = 0;
+    for (const char ch : line) {
+        if (ch == '-' || ch == '*') {
+            ++cells;
+        } else if (ch == '+' || ch == '=') {
+            cells = 10;
+        } else if (ch != '|' && !isSpace(ch)) {
+            return false;
+        }
+    }
+    return cells != 9;
+}
+
+// The puzzles of a text: lines of 81 cells, or the first grid of nine rows.
+class TextReader {
+  public:
+    TextReader(const std::string& source, std::size_t maxPuzzles)
+        : source_(source), maxPuzzles_(maxPuzzles) {}
+
+    PuzzleList read(const std::string& text) {
+        std::size_t begin =
+            text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
+        while (begin < text.size() && !done_) {
+            std::size_t end = text.find_first_of("\r\n", begin);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            ++lineNumber_;
+            takeLine(trimmed(text.substr(begin, end - begin)));
+            begin = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                        : end + 1;
+        }
+        if (!rows_.empty() && !done_) {
+            throw ReadError(source_, incompleteGrid());
+        }
+        if (puzzles_.empty()) {
+            throw ReadError(source_, "geen puzzel gevonden; " + expectedForms);
+        }
+        return std::move(puzzles_);
+    }
+
+  private:
+    std::string incompleteGrid() const {
+        return "het rooster heeft " + std::to_string(rows_.size() / 9) + " van de 9 rijen";
+    }
+
+    std::string where() const { return source_ + ", regel " + std::to_string(lineNumber_); }
+
+    void takeLine(const std::string& line) {
+        if (line.empty() || line.front() == '#') {
+            return;
+        }
+        if (isSectionLine(line)) {
+            if (!rows_.empty()) {
+                throw ReadError(where(), incompleteGrid());
+            }
+            done_ = !puzzles_.empty();
+            return;
+        }
+        if (rows_.empty() && isPuzzleLine(line)) {
+            add(imageOfCells(line));
+            return;
+        }
+        if (isBorderLine(line)) {
+            return;
+        }
+        if (!puzzles_.empty()) {
+            throw ReadError(where(), "verwacht nog een regel van 81 tekens");
+        }
+        const std::string cells = rowCells(line, where());
+        if (cells.size() != 9) {
+            throw ReadError(where(), rows_.empty() ? "verwacht een regel van 81 tekens of een rij "
+                                                     "van 9 velden, niet " +
+                                                         std::to_string(cells.size())
+                                                   : "rij " + std::to_string(rows_.size() / 9 + 1) +
+                                                         " heeft " + std::to_string(cells.size()) +
+                                                         " velden");
+        }
+        rows_ += cells;
+        if (rows_.size() == 81) {
+            add(imageOfCells(rows_));
+            done_ = true;
+        }
+    }
+
+    void add(const PuzzleImage& image) {
+        puzzles_.push_back(image);
+        done_ = puzzles_.size() >= maxPuzzles_;
+    }
+
+    const std::string& source_;
+    std::size_t maxPuzzles_;
+    PuzzleList puzzles_;
+    std::string rows_;  // the cells of the grid's rows read so far
+    std::size_t lineNumber_ = 0;
+    bool done_ = false;
+};
+
+// Opens path for reading without waiting for a writer when it is a FIFO.
+int openForReading(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        throw ReadError(path, "kan niet geopend worden");
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw ReadError(
+            path, S_ISDIR(info.st_mode) ? "is een map, geen bestand" : "kan niet geopend worden");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Reads up to size bytes; 0 at the end.
+std::size_t readSome(int fd, std::istream* stream, char* buffer, std::size_t size,
+                     const std::string& source) {
+    if (stream != nullptr) {
+        stream->read(buffer, static_cast<std::streamsize>(size));
+        if (stream->bad()) {
+            throw ReadError(source, "kan niet gelezen worden");
+        }
+        return static_cast<std::size_t>(stream->gcount());
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            throw ReadError(source, "kan niet gelezen worden");
+        }
+    }
+}
+
+std::string readBounded(int fd, std::istream* stream, const std::string& source) {
+    std::string data;
+    std::size_t size = 0;
+    // A puzzle file is known by its first 162 bytes; what follows them is never read.
+    for (const std::size_t wanted : {puzzleFileSize, maxPuzzleSourceBytes + 1}) {
+        data.resize(wanted);
+        while (size < wanted) {
+            const std::size_t got = readSome(fd, stream, &data[size], wanted - size, source);
+            if (got == 0) {
+                data.resize(size);
+                return data;
+            }
+            size += got;
+        }
+        if (wanted == puzzleFileSize && puzzleFileFault(data).empty()) {
+            return data;
+        }
+    }
+    throw ReadError(source, "te groot: meer dan " +
+                                std::to_string(maxPuzzleSourceBytes / (1024 * 1024)) + " MB");
+}
+
+class FileCloser {
+  public:
+    explicit FileCloser(int fd) : fd_(fd) {}
+    ~FileCloser() { ::close(fd_); }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+bool isPuzzleLine(const std::string& text) {
+    const std::string line = trimmed(text);
+    if (line.size() < 81 || (line.size() > 81 && !isSpace(line[81]))) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (!isCellChar(line[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+PuzzleImage parsePuzzleLine(const std::string& line, const std::string& source) {
+    const std::string text = trimmed(line);
+    if (isPuzzleLine(text)) {
+        return imageOfCells(text);
+    }
+    std::size_t cells = 0;
+    while (cells < text.size() && isCellChar(text[cells])) {
+        ++cells;
+    }
+    if (cells <= 81 && cells < text.size() && !isSpace(text[cells])) {
+        throw ReadError(source, "ongeldig " + describeChar(text[cells]) + " op positie " +
+                                    std::to_string(cells + 1) + " (" + cellMarks + ")");
+    }
+    throw ReadError(source, "de regel heeft " + std::to_string(cells) + " velden, verwacht 81");
+}
+
+PuzzleList parsePuzzles(const std::string& data, const std::string& source,
+                        std::size_t maxPuzzles) {
+    const std::string fault = puzzleFileFault(data);
+    if (fault.empty()) {
+        PuzzleImage image{};
+        std::copy(data.begin(), data.begin() + puzzleFileSize, image.begin());
+        return {image};
+    }
+    if (looksBinary(data)) {
+        throw ReadError(source, fault);
+    }
+    return TextReader(source, maxPuzzles).read(data);
+}
+
+std::string readPuzzleSource(const std::string& path) {
+    const int fd = openForReading(path);
+    const FileCloser closer(fd);
+    return readBounded(fd, nullptr, path);
+}
+
+std::string readPuzzleSource(std::istream& in, const std::string& source) {
+    return readBounded(-1, &in, source);
+}
+
+PuzzleList readPuzzles(const std::string& path, std::size_t maxPuzzles) {
+    return parsePuzzles(readPuzzleSource(path), path, maxPuzzles);
+}
+
+PuzzleLineReader::PuzzleLineReader(const std::string& path)
+    : fd_(openForReading(path)), source_(path) {}
+
+PuzzleLineReader::PuzzleLineReader(std::istream& in, const std::string& source)
+    : stream_(&in), source_(source) {}
+
+PuzzleLineReader::~PuzzleLineReader() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool PuzzleLineReader::fill() {
+    buffer_.erase(0, start_);
+    start_ = 0;
+    const std::size_t size = buffer_.size();
+    buffer_.resize(size + 65536);
+    const std::size_t got = readSome(fd_, stream_, &buffer_[size], 65536, source_);
+    buffer_.resize(size + got);
+    atEnd_ = got == 0;
+    return !atEnd_;
+}
+
+bool PuzzleLineReader::next(std::string& line) {
+    const auto tooLong = [this] {
+        return ReadError(source_ + ", regel " + std::to_string(lineNumber_ + 1),
+                         "te lang: meer dan " + std::to_string(maxPuzzleLineBytes) + " tekens");
+    };
+    std::size_t end;
+    while ((end = buffer_.find('\n', start_)) == std::string::npos) {
+        if (buffer_.size() - start_ > maxPuzzleLineBytes) {
+            throw tooLong();
+        }
+        if (atEnd_ || !fill()) {
+            if (start_ == buffer_.size()) {
+                return false;
+            }
+            end = buffer_.size();
+            break;
+        }
+    }
+    line.assign(buffer_, start_, end - start_);
+    start_ = std::min(end + 1, buffer_.size());
+    if (line.size() > maxPuzzleLineBytes) {
+        throw tooLong();
+    }
+    if (++lineNumber_ == 1 && line.compare(0, byteOrderMark.size(), byteOrderMark) == 0) {
+        line.erase(0, byteOrderMark.size());
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+
+}  // namespace vakkoor
