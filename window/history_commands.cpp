@@ -16,9 +16,14 @@ void showGame(const GameState& state) {
     paintBoard();
 }
 
-// One step back or forth through the history, or the message that there is none.
-void walkHistory(bool (History::*possible)() const, GameState (History::*walk)(const GameState&),
-                 const char* noStep, const char* done) {
+// One step back or forth through the history, refused while an analysis step waits; command is
+// the one that asked, run again once a halted analysis has unwound.
+void walkHistory(void (TForm1::*command)(), bool (History::*possible)() const,
+                 GameState (History::*walk)(const GameState&), const char* noStep,
+                 const char* done) {
+    if (analyseBusy([command] { (Form1->*command)(); })) {
+        return;
+    }
     if (!(history.*possible)()) {
         Form1->setMessage(QString::fromUtf8(noStep));
         return;
@@ -46,18 +51,13 @@ void replacePuzzle(const PuzzleImage& image, const std::string& name) {
 }
 
 void TForm1::undoChange() {
-    if (analyseBusy([this] { undoChange(); })) {
-        return;
-    }
-    walkHistory(&History::canUndo, &History::undo, "niets om ongedaan te maken",
-                "ongedaan gemaakt");
+    walkHistory(&TForm1::undoChange, &History::canUndo, &History::undo,
+                "niets om ongedaan te maken", "ongedaan gemaakt");
 }
 
 void TForm1::redoChange() {
-    if (analyseBusy([this] { redoChange(); })) {
-        return;
-    }
-    walkHistory(&History::canRedo, &History::redo, "niets om opnieuw te doen", "opnieuw gedaan");
+    walkHistory(&TForm1::redoChange, &History::canRedo, &History::redo, "niets om opnieuw te doen",
+                "opnieuw gedaan");
 }
 
 }  // namespace vakkoor
