@@ -3,12 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli.h"
 #include "cli_run.h"
+#include "game_unit.h"
+#include "io_unit.h"
 #include "puzzles.h"
 
 namespace {
@@ -44,6 +47,96 @@ void analyseCollection(benchmark::State& state, const std::string& fileName, std
         static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
+
+// The processor time of this thread in milliseconds: what the window would be busy for, on a
+// machine where other processes take turns.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Answers every wait at once, as the console does, and keeps the longest stretch of work
+// between the end of one wait and the beginning of the next.
+class StretchScreen : public vakkoor::AnalysisScreen {
+  public:
+    explicit StretchScreen(vakkoor::Analysis& analysis) : analysis_(analysis) {}
+
+    void paintCell(std::uint8_t) override {}
+    void paintBoard() override {}
+    void crossOption(std::uint8_t, std::uint8_t) override {}
+    void frameOption(std::uint8_t, std::uint8_t, vakkoor::Rgb) override {}
+    void frameCell(std::uint8_t, vakkoor::Rgb) override {}
+    void redDigit(std::uint8_t, std::uint8_t) override {}
+    void selectCell(std::uint8_t) override {}
+    void setMessage(const std::string& text) override { message_ = text; }
+    bool optionsTicked() const override { return true; }
+    void tickOptions() override {}
+
+    void processEvents(bool) override {
+        endStretch();
+        if (message_.rfind("ontbrekende opties", 0) == 0) {
+            analysis_.stopAnalysis();
+        } else {
+            analysis_.continueStep();
+        }
+        start_ = threadMs();
+    }
+
+    void begin() { start_ = threadMs(); }
+    void endStretch() { longest_ = std::max(longest_, threadMs() - start_); }
+    double longestMs() const { return longest_; }
+
+  private:
+    vakkoor::Analysis& analysis_;
+    std::string message_;
+    double start_ = 0;
+    double longest_ = 0;
+};
+
+void loadGrid(vakkoor::CellGrid& cells, const std::string& line) {
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const char c = line[nr - 1];
+        const bool given = c >= '1' && c <= '9';
+        vakkoor::cellAtNr(cells, nr) =
+            vakkoor::TCell{given ? vakkoor::ckGiven : vakkoor::ckFree,
+                           static_cast<std::uint8_t>(given ? c - '0' : 0), 0};
+    }
+    vakkoor::makeOptions(cells);
+}
+
+// Whole analyses on a grid of their own; longest_stretch_ms is the longest the window would
+// not respond between two waits, the last stretch after the final wait included, in processor
+// time.
+void longestStretch(benchmark::State& state, const std::string& fileName) {
+    const std::vector<std::string> puzzles = vakkoor::testing::readCollection(fileName);
+    double longest = 0;
+    for (auto _ : state) {
+        for (const std::string& puzzle : puzzles) {
+            vakkoor::CellGrid cells;
+            loadGrid(cells, puzzle);
+            vakkoor::Analysis analysis(cells);
+            StretchScreen screen(analysis);
+            analysis.screen = &screen;
+            screen.begin();
+            analysis.analyse();
+            screen.endStretch();
+            longest = std::max(longest, screen.longestMs());
+        }
+    }
+    state.counters["longest_stretch_ms"] = longest;
+    state.counters["puzzles"] = static_cast<double>(puzzles.size());
+    state.counters["per_puzzle"] = benchmark::Counter(
+        static_cast<double>(puzzles.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(longestStretch, forum_hardest_1106, std::string("forum_hardest_1106.txt"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(longestStretch, plb_hard20, std::string("plb_hard20.txt"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 BENCHMARK_CAPTURE(analyseCollection, plb_hard20, std::string("plb_hard20.txt"), 20)
     ->Unit(benchmark::kMillisecond);

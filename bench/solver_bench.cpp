@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,170 @@ void slowestPuzzle(benchmark::State& state) {
     state.SetLabel(worstName);
 }
 BENCHMARK(slowestPuzzle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+unsigned long pressesUntilNone(const Puzzle& puzzle) {
+    std::memcpy(board, puzzle.cells, sizeof board);
+    unsigned long found = 0;
+    for (std::uint8_t state = ssFresh; (state = solve(state)) == ssFound;) {
+        ++found;
+    }
+    return found;
+}
+
+// Every solution of every serg puzzle, one press each: their counts run from 2 to 1404 with
+// median 130.
+void sergAllSolutions(benchmark::State& state) {
+    const std::vector<Puzzle> puzzles = loadPuzzles("serg_benchmark_first5000.txt");
+    std::vector<unsigned long> counts;
+    for (auto _ : state) {
+        counts.clear();
+        for (const Puzzle& puzzle : puzzles) {
+            counts.push_back(pressesUntilNone(puzzle));
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    state.counters["fewest"] = static_cast<double>(counts.front());
+    state.counters["most"] = static_cast<double>(counts.back());
+    state.counters["median"] = static_cast<double>(counts[counts.size() / 2]);
+}
+BENCHMARK(sergAllSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The collections' puzzle with the most solutions: 105,095 presses.
+void mostSolutions(benchmark::State& state) {
+    const std::vector<Puzzle> puzzle = loadPuzzles("multi_solution.txt", {8});
+    unsigned long found = 0;
+    for (auto _ : state) {
+        found = pressesUntilNone(puzzle.front());
+    }
+    state.counters["solutions"] = static_cast<double>(found);
+}
+BENCHMARK(mostSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Seeded boards made to be hard for a search: few digits, digits that clash, solution grids
+// relabelled so that the first row is 9 8 7 6 5 4 3 2 1 and the cell order meets it last,
+// and real puzzles with a given changed or removed.
+class AdversarialBoards {
+  public:
+    explicit AdversarialBoards(unsigned seed) : random_(seed) {}
+
+    static constexpr int kinds = 5;
+    static const char* kindName(int kind) {
+        static const char* const names[kinds] = {"few digits", "clashing digits",
+                                                 "first row reversed", "given changed",
+                                                 "givens removed"};
+        return names[kind];
+    }
+
+    void make(int kind, const std::vector<std::string>& grids) {
+        clearBoard();
+        const std::string& grid = grids[below(grids.size())];
+        switch (kind) {
+            case 0:
+                for (int digits = below(13); digits > 0; --digits) {
+                    const std::uint8_t nr = anyCell();
+                    const std::uint8_t d = anyDigit();
+                    if (cellAtNr(nr).digit == 0 && digitFree(nr, d)) {
+                        cellAtNr(nr) = TCell{ckGiven, d, 0};
+                    }
+                }
+                break;
+            case 1:
+                for (int digits = 2 + below(20); digits > 0; --digits) {
+                    cellAtNr(anyCell()) = TCell{chance(50) ? ckGiven : ckPlayer, anyDigit(), 0};
+                }
+                break;
+            case 2: {
+                char relabel[10] = {};
+                for (int x = 0; x < 9; ++x) {
+                    relabel[grid[x] - '0'] = static_cast<char>('9' - x);
+                }
+                keep(
+                    grid, 17 + below(10), [&](char d) { return relabel[d - '0']; }, 10);
+                break;
+            }
+            case 3:
+                keep(
+                    grid, 22 + below(10), [](char d) { return d; }, 1);
+                cellAtNr(anyGiven()).digit = anyDigit();
+                break;
+            default:
+                keep(
+                    grid, 17 + below(8), [](char d) { return d; }, 1);
+                for (int removed = 1 + below(4); removed > 0; --removed) {
+                    cellAtNr(anyGiven()) = TCell{};
+                }
+                break;
+        }
+        makeOptions();
+    }
+
+  private:
+    std::size_t below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
+    bool chance(int percent) { return below(100) < static_cast<std::size_t>(percent); }
+    std::uint8_t anyDigit() { return static_cast<std::uint8_t>(1 + below(9)); }
+    std::uint8_t anyCell() { return static_cast<std::uint8_t>(1 + below(81)); }
+    std::uint8_t anyGiven() {
+        for (;;) {
+            const std::uint8_t nr = anyCell();
+            if (cellAtNr(nr).kind == ckGiven) {
+                return nr;
+            }
+        }
+    }
+
+    // Keeps `givens` digits of the grid, relabelled, on cells from number firstNr on.
+    template <typename Relabel>
+    void keep(const std::string& grid, int givens, Relabel relabel, std::uint8_t firstNr) {
+        std::vector<std::uint8_t> cells;
+        for (std::uint8_t nr = firstNr; nr <= 81; ++nr) {
+            cells.push_back(nr);
+        }
+        std::shuffle(cells.begin(), cells.end(), random_);
+        for (int i = 0; i < givens; ++i) {
+            const char digit = relabel(grid[cells[i] - 1]);
+            cellAtNr(cells[i]) = TCell{ckGiven, static_cast<std::uint8_t>(digit - '0'), 0};
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+// Two presses on a few thousand adversarial boards; the label names the slowest.
+void slowestAdversarialBoard(benchmark::State& state) {
+    std::vector<std::string> grids;
+    for (const Puzzle& puzzle : loadPuzzles("norvig_top95.txt")) {
+        std::memcpy(board, puzzle.cells, sizeof board);
+        solve(ssFresh);
+        grids.push_back(testing::boardDigits());
+    }
+    constexpr unsigned boardsPerKind = 800;
+    double worst = 0;
+    std::string worstName;
+    for (auto _ : state) {
+        for (int kind = 0; kind < AdversarialBoards::kinds; ++kind) {
+            for (unsigned seed = 0; seed < boardsPerKind; ++seed) {
+                AdversarialBoards(seed).make(kind, grids);
+                Puzzle made;
+                std::memcpy(made.cells, board, sizeof board);
+                double ms = millisecondsFor({made}, solve);
+                for (int again = 0; again < 2 && ms > 1; ++again) {
+                    ms = std::min(ms, millisecondsFor({made}, solve));
+                }
+                if (ms > worst) {
+                    worst = ms;
+                    worstName = std::string(AdversarialBoards::kindName(kind)) + ", seed " +
+                                std::to_string(seed);
+                }
+            }
+        }
+    }
+    state.counters["boards"] = AdversarialBoards::kinds * boardsPerKind;
+    state.counters["slowest_ms"] = worst;
+    state.SetLabel(worstName);
+}
+BENCHMARK(slowestAdversarialBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <istream>
-#include <memory>
 #include <ostream>
 
 #include "analyse_command.h"
 #include "command_args.h"
 #include "game_unit.h"
+#include "generate_command.h"
 #include "io_unit.h"
+#include "rate_command.h"
 
 namespace vakkoor {
 
@@ -24,6 +25,17 @@ const char* const usageText =
     "  vakkoor-cli convert IN UIT             schrijft de puzzel IN naar UIT\n"
     "  vakkoor-cli analyse [--options] PUZZEL toont de analyse stap voor stap, met --options\n"
     "                                         daarna de opties van elk veld\n"
+    "  vakkoor-cli rate PUZZEL                het aantal oplossingen (0, 1 of \"2 of meer\") en\n"
+    "                                         bij precies een oplossing het niveau en het\n"
+    "                                         aantal stappen van de analyse\n"
+    "  vakkoor-cli rate --each BESTAND        beoordeelt elke regel van BESTAND als puzzel,\n"
+    "                                         met een lege regel na elke puzzel\n"
+    "  vakkoor-cli generate [--level L] [--count N] [--seed S] [--symmetric]\n"
+    "                                         maakt N nieuwe puzzels (standaard 1) van\n"
+    "                                         niveau L (1 tot 4, standaard 2), minimaal en\n"
+    "                                         met een oplossing; --symmetric houdt de\n"
+    "                                         cijfers symmetrisch bij een halve draai;\n"
+    "                                         dezelfde S geeft dezelfde puzzels\n"
     "  vakkoor-cli --help                     deze tekst\n"
     "  vakkoor-cli --version                  de versie van het programma\n"
     "\n"
@@ -45,6 +57,8 @@ const char* const usageText =
     "regel van 81 tekens zijn.\n"
     "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens;\n"
     "- schrijft die regel naar standaarduitvoer.\n"
+    "\n"
+    "niveaus: 1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 buiten de analyse\n"
     "\n"
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
@@ -92,32 +106,13 @@ void printSolutions(unsigned long maxSolutions, Solver solver, std::ostream& out
 // by an empty line; a bad line is reported and the others are still solved.
 int solveEach(const std::string& path, unsigned long maxSolutions, Solver solver, std::istream& in,
               std::ostream& out, std::ostream& err) {
-    std::unique_ptr<PuzzleLineReader> reader =
-        path == "-" ? std::make_unique<PuzzleLineReader>(in, "standaardinvoer")
-                    : std::make_unique<PuzzleLineReader>(path);
-    int status = exitOk;
-    std::string line;
-    while (out && reader->next(line)) {
-        const std::size_t first = line.find_first_not_of(" \t\r\v\f");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
-        PuzzleImage image;
-        try {
-            image = parsePuzzleLine(
-                line, reader->source() + ", regel " + std::to_string(reader->lineNumber()));
-        } catch (const ReadError& e) {
-            err << "leesfout: " << e.what() << '\n';
-            status = exitReadError;
-            continue;
-        }
+    return forEachPuzzleLine(path, in, out, err, [&](const PuzzleImage& image) {
         resetState();
         loadImage(image);
         makeOptions();
         printSolutions(maxSolutions, solver, out);
         out << '\n';
-    }
-    return status;
+    });
 }
 
 int solveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -180,6 +175,9 @@ const Command commands[] = {
     {"convert", convertCommand},
     {"analyse", [](const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream&) { return analyseCommand(args, in, out); }},
+    {"rate", rateCommand},
+    {"generate", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                    std::ostream&) { return generateCommand(args, out); }},
 };
 
 int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "cli.h"
 #include "game_unit.h"
 #include "io_unit.h"
 
@@ -64,6 +66,32 @@ void loadPuzzleArgument(const std::string& path, std::istream& in) {
     }
     loadImage(image);
     makeOptions();
+}
+
+int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
+                      std::ostream& err, const std::function<void(const PuzzleImage&)>& handle) {
+    std::unique_ptr<PuzzleLineReader> reader =
+        path == "-" ? std::make_unique<PuzzleLineReader>(in, "standaardinvoer")
+                    : std::make_unique<PuzzleLineReader>(path);
+    int status = exitOk;
+    std::string line;
+    while (out && reader->next(line)) {
+        const std::size_t first = line.find_first_not_of(" \t\r\v\f");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        PuzzleImage image;
+        try {
+            image = parsePuzzleLine(
+                line, reader->source() + ", regel " + std::to_string(reader->lineNumber()));
+        } catch (const ReadError& e) {
+            err << "leesfout: " << e.what() << '\n';
+            status = exitReadError;
+            continue;
+        }
+        handle(image);
+    }
+    return status;
 }
 
 }  // namespace vakkoor

@@ -2,9 +2,13 @@
 #ifndef VAKKOOR_CLI_COMMAND_ARGS_H
 #define VAKKOOR_CLI_COMMAND_ARGS_H
 
+#include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "io_unit.h"
 
 namespace vakkoor {
 
@@ -37,6 +41,13 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
 // standard input, or the puzzle as an 81-character line when no file of that name exists.
 // Throws ReadError.
 void loadPuzzleArgument(const std::string& path, std::istream& in);
+
+// Hands each puzzle line of path ("-" for in) to handle, for as long as out can be written;
+// blank lines and lines beginning with "#" are skipped, and a line that is not a puzzle is
+// reported on err while the others still go on. Returns exitReadError after such a line, else
+// exitOk. Throws ReadError when path cannot be read.
+int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
+                      std::ostream& err, const std::function<void(const PuzzleImage&)>& handle);
 
 }  // namespace vakkoor
 

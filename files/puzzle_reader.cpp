@@ -15,8 +15,7 @@ namespace {
 const char* const whiteSpace = " \t\r\n\v\f";
 const std::string byteOrderMark = "\xEF\xBB\xBF";
 const std::string cellMarks = "verwacht 1-9, of . 0 - * _ voor een leeg veld";
-const std::string expectedForms =
-    "verwacht een puzzelbestand van 162 bytes, een regel van 81 tekens of een rooster van 9 rijen";
+const std::string expectedForms = "verwacht 162 bytes, 81 tekens of 9 rijen";
 
 std::size_t pairOfCellNr(std::size_t nr) {
     return ((nr - 1) % 9) * 9 + (nr - 1) / 9;
@@ -148,7 +147,7 @@ class TextReader {
             throw ReadError(source_, incompleteGrid());
         }
         if (puzzles_.empty()) {
-            throw ReadError(source_, "geen puzzel gevonden; " + expectedForms);
+            throw ReadError(source_, "geen puzzel gevonden (" + expectedForms + ")");
         }
         return std::move(puzzles_);
     }
@@ -210,6 +209,11 @@ class TextReader {
     bool done_ = false;
 };
 
+ReadError tooBig(const std::string& source) {
+    return ReadError(source, "te groot: meer dan " +
+                                 std::to_string(maxPuzzleSourceBytes / (1024 * 1024)) + " MB");
+}
+
 // Opens path for reading without waiting for a writer when it is a FIFO.
 int openForReading(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -265,8 +269,7 @@ std::string readBounded(int fd, std::istream* stream, const std::string& source)
             return data;
         }
     }
-    throw ReadError(source, "te groot: meer dan " +
-                                std::to_string(maxPuzzleSourceBytes / (1024 * 1024)) + " MB");
+    throw tooBig(source);
 }
 
 class FileCloser {
@@ -321,6 +324,9 @@ PuzzleList parsePuzzles(const std::string& data, const std::string& source,
     }
     if (looksBinary(data)) {
         throw ReadError(source, fault);
+    }
+    if (data.size() > maxPuzzleSourceBytes) {
+        throw tooBig(source);
     }
     return TextReader(source, maxPuzzles).read(data);
 }

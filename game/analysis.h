@@ -84,11 +84,13 @@ class Analysis {
     void waitStep();
     // The space bar: a waiting step goes on.
     void continueStep();
-    // The guard of every command that changes the board. While a step waits it shows
-    // "verlaat analyse mode" and answers true. While a halted analysis unwinds it answers true
-    // silently and runs command once the analysis has unwound, so that the halted step lands
-    // on the board it was found on and the command's own result stays. Else false.
+    // The guard of every command button that changes the board. While a step waits it shows
+    // "verlaat analyse mode" and answers true; else it answers as deferWhileUnwinding.
     bool analyseBusy(std::function<void()> command);
+    // The guard of every other change of cells. While a halted analysis unwinds it answers true
+    // and runs command once the analysis has returned, so that the halted step lands on the
+    // board it was found on and the command's own result stays. Else false.
+    bool deferWhileUnwinding(std::function<void()> command);
 
     // Unit buffers and the display of a subset step.
     void loadUnit(std::uint8_t u);
@@ -136,16 +138,18 @@ class Analysis {
     void report(StepRule rule, std::uint8_t size);
     bool tripleStep(const TripleCells& cells, const std::string& name);
     bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit);
+    std::uint32_t reducibleUnits(std::uint8_t k);
     bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
-                    std::uint8_t& emptyCell);
+                    std::uint8_t& emptyCell, std::uint32_t reducible);
     void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell);
     bool subsetPhase();
     bool rowTriplePhase();
     bool colTriplePhase();
     AnalysisEnd closeWith(AnalysisEnd end);
 
-    bool running_ = false;            // startAnalysis has not returned yet
-    bool freshStartPending_ = false;  // choosing analyse halted the running analysis
+    std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
+    bool running_ = false;              // startAnalysis has not returned yet
+    bool freshStartPending_ = false;    // choosing analyse halted the running analysis
     std::vector<std::function<void()>> afterUnwind_;  // commands that waited for the unwind
 };
 
@@ -164,6 +168,7 @@ void startAnalysis();
 void stopAnalysis();
 void continueStep();
 bool analyseBusy(std::function<void()> command);
+bool deferWhileUnwinding(std::function<void()> command);
 void resetAnalysisState();
 
 }  // namespace vakkoor

@@ -62,11 +62,15 @@ bool Analysis::analyseBusy(std::function<void()> command) {
         show().setMessage("verlaat analyse mode");
         return true;
     }
-    if (running_ && haltFlag) {
-        afterUnwind_.push_back(std::move(command));
-        return true;
+    return deferWhileUnwinding(std::move(command));
+}
+
+bool Analysis::deferWhileUnwinding(std::function<void()> command) {
+    if (!running_ || !haltFlag) {
+        return false;
     }
-    return false;
+    afterUnwind_.push_back(std::move(command));
+    return true;
 }
 
 std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
@@ -177,6 +181,10 @@ void continueStep() {
 
 bool analyseBusy(std::function<void()> command) {
     return boardAnalysis.analyseBusy(std::move(command));
+}
+
+bool deferWhileUnwinding(std::function<void()> command) {
+    return boardAnalysis.deferWhileUnwinding(std::move(command));
 }
 
 void resetAnalysisState() {

@@ -36,6 +36,15 @@ struct Grid {
     std::uint32_t stale[9];
 };
 
+// Where the search tree splits least: the undecided cell with the fewest digits left, or a digit
+// with fewer places left in a unit that must hold it. Among cells with two digits, the one that
+// sees the most undecided cells, whose choice settles the most.
+struct Branch {
+    int cell = -1;  // branch over the digits of this cell
+    int digit = 0;  // or over the places of this digit
+    CellBits places = 0;
+};
+
 class Search {
   public:
     explicit Search(const FillProblem& problem);
@@ -56,6 +65,7 @@ class Search {
     bool applyBound(Grid& grid, bool& changed) const;
     bool digitsFitUnits(const Grid& grid) const;
     Filling fillingOf(const Grid& grid) const;
+    Branch branch(const Grid& grid) const;
 
     const FillProblem& problem_;
     // Units whose placed digits are 1..9 and distinct: only there must every digit appear.
@@ -301,9 +311,7 @@ Filling Search::fillingOf(const Grid& grid) const {
     return filling;
 }
 
-// The undecided cell with the fewest digits left; among cells with two, the one that sees the
-// most undecided cells, whose choice settles the most.
-int branchCell(const Grid& grid) {
+Branch Search::branch(const Grid& grid) const {
     CellBits once = 0;
     CellBits twice = 0;
     CellBits thrice = 0;
@@ -312,7 +320,7 @@ int branchCell(const Grid& grid) {
         twice |= once & cells;
         once |= cells;
     }
-    int best = -1;
+    Branch best;
     const CellBits pairs = grid.undecided & ~thrice;
     if (pairs != 0) {
         int mostSeen = -1;
@@ -320,7 +328,7 @@ int branchCell(const Grid& grid) {
             const int seen = cellCount(grid.undecided & cellGeometry.peers[c]);
             if (seen > mostSeen) {
                 mostSeen = seen;
-                best = c;
+                best.cell = c;
             }
         });
         return best;
@@ -330,9 +338,19 @@ int branchCell(const Grid& grid) {
         const int options = __builtin_popcount(digitsOf(grid, c));
         if (options < fewest) {
             fewest = options;
-            best = c;
+            best.cell = c;
         }
     });
+    for (int d = 1; d <= 9 && fewest > 2; ++d) {
+        for (std::uint32_t units = needing_[d - 1]; units != 0; units &= units - 1) {
+            const CellBits places = grid.can[d - 1] & cellGeometry.unit[__builtin_ctz(units)];
+            const int n = cellCount(places);
+            if (n < fewest && (places & ~grid.undecided) == 0) {
+                fewest = n;
+                best = Branch{-1, d, places};
+            }
+        }
+    }
     return best;
 }
 
@@ -341,14 +359,24 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
         first = fillingOf(grid);
         return 1;
     }
-    const int c = branchCell(grid);
+    const Branch split = branch(grid);
     int found = 0;
     Filling ignored;
-    for (unsigned rest = digitsOf(grid, c); rest != 0 && found < limit; rest &= rest - 1) {
+    auto tryChoice = [&](int c, int d) {
         Grid child = grid;
-        decide(child, c, __builtin_ctz(rest));
+        decide(child, c, d);
         if (propagate(child)) {
             found += count(child, limit - found, found == 0 ? first : ignored);
+        }
+    };
+    if (split.cell >= 0) {
+        for (unsigned rest = digitsOf(grid, split.cell); rest != 0 && found < limit;
+             rest &= rest - 1) {
+            tryChoice(split.cell, __builtin_ctz(rest));
+        }
+    } else {
+        for (CellBits rest = split.places; rest != 0 && found < limit; rest &= rest - 1) {
+            tryChoice(lowestCell(rest), split.digit);
         }
     }
     return found;
@@ -381,19 +409,26 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
 
 }  // namespace
 
-std::optional<Filling> firstFilling(const FillProblem& problem) {
+FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     const Search search(problem);
     Grid grid = search.start();
     if (!search.propagate(grid)) {
-        return std::nullopt;
+        return {};
     }
     Filling first;
     const int found = search.count(grid, 2, first);
     if (found == 0) {
-        return std::nullopt;
+        return {};
     }
     // A lone filling is the first in any order.
-    return found == 1 ? first : search.firstInOrder(grid, first);
+    if (found == 1) {
+        return {first, true};
+    }
+    return {search.firstInOrder(grid, first), false};
+}
+
+std::optional<Filling> firstFilling(const FillProblem& problem) {
+    return firstFillingAndWhetherAlone(problem).filling;
 }
 
 }  // namespace vakkoor

@@ -29,6 +29,15 @@ struct FillProblem {
 // Placed cells keep their digits in the result.
 std::optional<Filling> firstFilling(const FillProblem& problem);
 
+struct FirstFilling {
+    std::optional<Filling> filling;  // as firstFilling gives it
+    bool alone = false;              // true when the problem has no other filling
+};
+
+// The first filling and whether it is the only one, at the cost of the first alone: the search
+// counts up to two fillings in any order before it looks for the first in order.
+FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem);
+
 }  // namespace vakkoor
 
 #endif

@@ -1,10 +1,27 @@
-#include <array>
 #include <vector>
 
 #include "analysis.h"
+#include "analysis_units.h"
 #include "options.h"
 
 namespace vakkoor {
+
+namespace {
+
+constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
+
+constexpr std::uint32_t unitBit(std::uint8_t u) {
+    return std::uint32_t{1} << u;
+}
+
+// The row, column and group of a cell.
+constexpr std::uint32_t unitsOf(std::uint8_t nr) {
+    const CellXY c = cellXY(nr);
+    return unitBit(c.y) | unitBit(static_cast<std::uint8_t>(9 + c.x)) |
+           unitBit(static_cast<std::uint8_t>(18 + groupOf(nr)));
+}
+
+}  // namespace
 
 void Analysis::copyToProbe() {
     for (std::uint8_t x = 1; x <= 9; ++x) {
@@ -12,59 +29,71 @@ void Analysis::copyToProbe() {
             probeGrid[x][y] = grid[x][y].options;
         }
     }
+    unreducedUnits_ = allUnits;
 }
 
 namespace {
 
-// The combinations of each size 1..4 in enumeration order, listed once: the probe runs through
-// them for every unit of every trial.
-const std::vector<Mask>& combinationsOfSize(std::uint8_t k) {
-    static const std::array<std::vector<Mask>, 5> lists = [] {
-        std::array<std::vector<Mask>, 5> all;
-        CellGrid none{};
-        Analysis enumeration(none);
-        for (std::uint8_t size = 1; size <= 4; ++size) {
-            enumeration.firstCombination(size);
-            do {
-                all[size].push_back(enumeration.combiMask);
-            } while (enumeration.nextCombination(size));
+// Where a subset of size k can lie in a unit: a naked one only among the positions with at
+// most k options; a hidden one only where k digits each have at most k places.
+struct SubsetRoom {
+    Mask nakedPositions;
+    bool hiddenPossible;
+
+    SubsetRoom(const Mask units[10], std::uint8_t k) : nakedPositions(0) {
+        Mask placedAtLeast[6] = {};  // [j]: the digits with at least j places
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            const Mask m = units[p];
+            for (int j = 5; j >= 2; --j) {
+                placedAtLeast[j] |= placedAtLeast[j - 1] & m;
+            }
+            placedAtLeast[1] |= m;
+            if (digitsIn(m) <= k) {
+                nakedPositions |= digitMask(p);
+            }
         }
-        return all;
-    }();
-    return lists[k];
-}
+        hiddenPossible = digitsIn(allOptions & ~placedAtLeast[k + 1]) >= k;
+    }
+
+    bool rulesOut(Mask combination) const {
+        return !hiddenPossible && (combination & ~nakedPositions) != 0;
+    }
+};
 
 }  // namespace
 
 bool Analysis::reduceUnit(std::uint8_t k) {
+    const std::vector<Mask>& combinations = combinationsOfSize(k);
+    combiMask = combinations.back();
+    SubsetRoom room(unitBuf, k);
+    if (!room.hiddenPossible && digitsIn(room.nakedPositions) < k) {
+        return false;
+    }
     Mask removed = 0;
-    for (const Mask combination : combinationsOfSize(k)) {
-        combiMask = combination;
-        Mask in = 0;
-        Mask out = 0;
+    UnitOptions options(unitBuf);
+    for (const Mask combination : combinations) {
+        if (room.rulesOut(combination)) {
+            continue;
+        }
+        const Mask in = options.inside(combination);
+        const Mask out = options.outside(combination);
+        // Either test removes only digits that lie both inside and outside the combination.
+        if ((in & out) == 0) {
+            continue;
+        }
+        const bool naked = digitsIn(in) == k;
+        const bool hidden = digitsIn(out) == 9 - k;
+        if (!naked && !hidden) {
+            continue;
+        }
         for (std::uint8_t p = 1; p <= 9; ++p) {
-            if (combination & digitMask(p)) {
-                in |= unitBuf[p];
-            } else {
-                out |= unitBuf[p];
-            }
+            const bool inside = combination & digitMask(p);
+            const Mask taken = !inside && naked ? in : inside && hidden ? out : 0;
+            removed |= unitBuf[p] & taken;
+            unitBuf[p] &= allOptions ^ taken;
         }
-        if (optionCount(in) == k) {
-            for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (!(combination & digitMask(p))) {
-                    removed |= unitBuf[p] & in;
-                    unitBuf[p] &= allOptions ^ in;
-                }
-            }
-        }
-        if (optionCount(out) == 9 - k) {
-            for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (combination & digitMask(p)) {
-                    removed |= unitBuf[p] & out;
-                    unitBuf[p] &= allOptions ^ out;
-                }
-            }
-        }
+        options = UnitOptions(unitBuf);
+        room = SubsetRoom(unitBuf, k);
     }
     return removed != 0;
 }
@@ -78,6 +107,10 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
     };
     bool changed = false;
     for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
+        // A unit that has not changed since it was reduced to no effect has nothing to give.
+        if (!(unreducedUnits_ & unitBit(u))) {
+            continue;
+        }
         for (std::uint8_t i = 1; i <= 9; ++i) {
             unitBuf[i] = probeAt(memberCell(u, i));
         }
@@ -88,8 +121,13 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
                 if (unitBuf[i] == 0) {
                     emptyCell = nr;
                 }
-                probeAt(nr) = unitBuf[i];
+                if (probeAt(nr) != unitBuf[i]) {
+                    unreducedUnits_ |= unitsOf(nr);
+                    probeAt(nr) = unitBuf[i];
+                }
             }
+        } else {
+            unreducedUnits_ &= ~unitBit(u);
         }
         if (emptyCell != 0) {
             break;
@@ -111,6 +149,7 @@ bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
 }
 
 void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
+    unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
     const std::uint8_t g = groupOf(cellNr(x, y));
     for (std::uint8_t i = 1; i <= 9; ++i) {
@@ -122,11 +161,31 @@ void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
 
 // Places d in (x, y) on a fresh copy of the grid's options and reduces with subsets of size k
 // until nothing changes; true when some cell is left without options.
+// The units whose options on the grid a reduction of size k would change.
+std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
+    std::uint32_t units = 0;
+    for (std::uint8_t u = 1; u <= 27; ++u) {
+        loadUnit(u);
+        if (reduceUnit(k)) {
+            units |= unitBit(u);
+        }
+    }
+    return units;
+}
+
 bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
-                          std::uint8_t& emptyCell) {
+                          std::uint8_t& emptyCell, std::uint32_t reducible) {
     copyToProbe();
     trialPlace(x, y, digitMask(d));
     probeGrid[x][y] = digitMask(d);
+    // A unit that the trial left as it is on the grid reduces as it does there.
+    unreducedUnits_ = reducible;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        if (probeGrid[c.x][c.y] != grid[c.x][c.y].options) {
+            unreducedUnits_ |= unitsOf(nr);
+        }
+    }
     bool changed = true;
     while (changed && emptyCell == 0) {
         changed = probeRows(emptyCell, k) || probeCols(emptyCell, k) || probeGroups(emptyCell, k);
@@ -156,6 +215,7 @@ void Analysis::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t
 bool Analysis::probeStep() {
     std::uint8_t emptyCell = 0;
     for (std::uint8_t k = 1; k <= 4; ++k) {
+        const std::uint32_t reducible = reducibleUnits(k);
         for (std::uint8_t n = 1; n <= 81; ++n) {
             const CellXY c = cellXY(n);
             const Mask options = grid[c.x][c.y].options;
@@ -163,7 +223,8 @@ bool Analysis::probeStep() {
                 continue;
             }
             for (std::uint8_t d = 1; d <= 9; ++d) {
-                if (!(options & digitMask(d)) || !trialFails(c.x, c.y, d, k, emptyCell)) {
+                if (!(options & digitMask(d)) ||
+                    !trialFails(c.x, c.y, d, k, emptyCell, reducible)) {
                     continue;
                 }
                 report(StepRule::probe, k);

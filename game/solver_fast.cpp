@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -45,6 +46,32 @@ void writeFrom(const std::vector<std::uint8_t>& cells, std::size_t first, const 
     }
 }
 
+// The kind and digit of every cell: all that the solver's answer depends on.
+using BoardKey = std::array<std::uint8_t, 162>;
+
+BoardKey boardKey() {
+    BoardKey key;
+    for (std::uint8_t c = 0; c < 81; ++c) {
+        const TCell& cell = cellAtNr(static_cast<std::uint8_t>(c + 1));
+        key[2 * c] = cell.kind;
+        key[2 * c + 1] = cell.digit;
+    }
+    return key;
+}
+
+// A board on which the next press is known to find nothing: a press that found the only
+// solution left already did the proof the next press would repeat.
+std::optional<BoardKey> lastOfItsPuzzle;
+
+// Writes a filling found for all free cells and remembers when no later one exists.
+std::uint8_t show(const std::vector<std::uint8_t>& cells, const FirstFilling& found) {
+    writeFrom(cells, 0, *found.filling);
+    if (found.alone) {
+        lastOfItsPuzzle = boardKey();
+    }
+    return ssFound;
+}
+
 // How many of the first free cells hold digits 1..9 that clash neither with each other nor
 // with a digit of a given or player cell.
 std::size_t consistentPrefix(const std::vector<std::uint8_t>& cells) {
@@ -82,18 +109,17 @@ std::uint8_t freshStart() {
             return solveLiteral(ssFresh);
         }
     }
-    const std::optional<Filling> filling = firstFilling(fillFrom(cells, 0));
-    if (!filling) {
-        return ssNone;
-    }
-    writeFrom(cells, 0, *filling);
-    return ssFound;
+    const FirstFilling found = firstFillingAndWhetherAlone(fillFrom(cells, 0));
+    return found.filling ? show(cells, found) : ssNone;
 }
 
 // The next filling after the digits now in the free cells: the free cells before some free
 // cell keep their digits untested, that cell goes up, the cells after it are filled afresh;
 // the later that cell, the earlier the filling.
 std::uint8_t resume() {
+    if (lastOfItsPuzzle == boardKey()) {
+        return noSolution();
+    }
     const std::vector<std::uint8_t> cells = freeCells();
     const std::size_t consistent = consistentPrefix(cells);
     // Behind a clash the kept digits are not a partial solution; each cell is tried alone.
@@ -115,9 +141,9 @@ std::uint8_t resume() {
             problem.boundCells.push_back(cells[i]);
             problem.boundDigits.push_back(digitAt(cells[i]));
         }
-        if (const std::optional<Filling> filling = firstFilling(problem)) {
-            writeFrom(cells, 0, *filling);
-            return ssFound;
+        const FirstFilling found = firstFillingAndWhetherAlone(problem);
+        if (found.filling) {
+            return show(cells, found);
         }
     }
     return noSolution();

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "analysis.h"
+#include "analysis_units.h"
 #include "options.h"
 
 namespace vakkoor {
@@ -37,88 +38,65 @@ bool Analysis::nextCombination(std::uint8_t k) {
 
 namespace {
 
-// The options of the positions inside (in) and outside (out) the current combination.
-struct SplitMasks {
-    Mask in;
-    Mask out;
-};
-
-SplitMasks splitUnit(const Mask unitBuf[10], Mask combiMask) {
-    SplitMasks masks{0, 0};
-    for (std::uint8_t p = 1; p <= 9; ++p) {
-        if (combiMask & digitMask(p)) {
-            masks.in |= unitBuf[p];
-        } else {
-            masks.out |= unitBuf[p];
-        }
-    }
-    return masks;
-}
-
-// Marks the options of the chosen positions green and crosses them out elsewhere; returns the
-// crossed options.
-Mask markNaked(Analysis& a, Mask in) {
-    Mask changed = 0;
+// Marks the options of the chosen positions green and crosses them out elsewhere.
+void markNaked(Analysis& a, Mask in) {
     for (std::uint8_t p = 1; p <= 9; ++p) {
         if (a.combiMask & digitMask(p)) {
             a.boxMarks[p] = a.unitBuf[p] & in;
         } else {
             a.crossMarks[p] = a.unitBuf[p] & in;
-            changed |= a.crossMarks[p];
         }
     }
-    return changed;
 }
 
 // Crosses out in the chosen positions what the other positions hold, and frames the rest.
-Mask markHidden(Analysis& a, Mask out) {
-    Mask changed = 0;
+void markHidden(Analysis& a, Mask out) {
     for (std::uint8_t p = 1; p <= 9; ++p) {
         if (a.combiMask & digitMask(p)) {
             a.crossMarks[p] = a.unitBuf[p] & out;
-            changed |= a.crossMarks[p];
             a.boxMarks[p] = a.unitBuf[p] & (allOptions ^ out);
         }
     }
-    return changed;
 }
 
 }  // namespace
 
 bool Analysis::subsetStep(std::uint8_t k, std::uint8_t u) {
     loadUnit(u);
-    firstCombination(k);
-    bool found = false;
-    for (;;) {
-        const SplitMasks masks = splitUnit(unitBuf, combiMask);
-        const std::uint8_t nIn = optionCount(masks.in);
-        const std::uint8_t nOut = optionCount(masks.out);
+    const std::vector<Mask>& combinations = combinationsOfSize(k);
+    const UnitOptions options(unitBuf);
+    // A halted scan ends after its first combination.
+    const std::size_t scanned = haltFlag ? 1 : combinations.size();
+    for (std::size_t i = 0; i < scanned; ++i) {
+        combiMask = combinations[i];
+        const Mask in = options.inside(combiMask);
+        const Mask out = options.outside(combiMask);
+        const std::uint8_t nIn = digitsIn(in);
+        const std::uint8_t nOut = digitsIn(out);
         if (nIn == 0 || nOut == 0 || nIn + nOut <= 8) {
             report(StepRule::missingOptions, k);
             showStep(skMissing, u);
             return true;
         }
+        // Either test crosses out only digits that lie both inside and outside the combination.
+        if ((in & out) == 0 || (nIn != k && nOut != 9 - k)) {
+            continue;
+        }
         std::fill(std::begin(crossMarks), std::end(crossMarks), Mask{0});
         std::fill(std::begin(boxMarks), std::end(boxMarks), Mask{0});
         if (nIn == k) {
-            if (markNaked(*this, masks.in) != 0) {
-                report(StepRule::subset, k);
-                showStep(skNaked, u);
-                applyStep(u);
-                found = true;
-            }
-        } else if (nOut == 9 - k) {
-            if (markHidden(*this, masks.out) != 0) {
-                report(StepRule::subset, k);
-                showStep(skHidden, u);
-                applyStep(u);
-                found = true;
-            }
+            markNaked(*this, in);
+            report(StepRule::subset, k);
+            showStep(skNaked, u);
+        } else {
+            markHidden(*this, out);
+            report(StepRule::subset, k);
+            showStep(skHidden, u);
         }
-        if (!nextCombination(k) || haltFlag || found) {
-            return found;
-        }
+        applyStep(u);
+        return true;
     }
+    return false;
 }
 
 }  // namespace vakkoor

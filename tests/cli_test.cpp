@@ -150,8 +150,8 @@ TEST(CliErrors, UnreadablePuzzlesAreReadErrors) {
              ", regel 1: ongeldig teken 'a' op positie 81 (verwacht 1-9, of . 0 - * _ voor een "
              "leeg veld)\n"},
         {{"solve", "-"},
-         "leesfout: standaardinvoer: geen puzzel gevonden; verwacht een puzzelbestand van 162 "
-         "bytes, een regel van 81 tekens of een rooster van 9 rijen\n"},
+         "leesfout: standaardinvoer: geen puzzel gevonden (verwacht 162 bytes, 81 tekens of 9 "
+         "rijen)\n"},
         {{"solve", ::testing::TempDir()},
          "leesfout: " + ::testing::TempDir() + ": is een map, geen bestand\n"},
     };

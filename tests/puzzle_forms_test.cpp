@@ -134,9 +134,7 @@ TEST(PuzzleForms, RefusalsSayWhatWasExpected) {
     std::string shortRow = gridOf(puzzle, spacedRow);
     shortRow.replace(shortRow.find(spacedRow(puzzle.substr(54, 9))), 21, "1 2 3 | 4 5 6 | 7 8");
     const std::string eightRows = gridOf(puzzle, ssRow).substr(12);
-    const std::string noPuzzle =
-        "geen puzzel gevonden; verwacht een puzzelbestand van 162 bytes, "
-        "een regel van 81 tekens of een rooster van 9 rijen";
+    const std::string noPuzzle = "geen puzzel gevonden (verwacht 162 bytes, 81 tekens of 9 rijen)";
     const struct {
         const char* form;
         std::string text;
@@ -158,6 +156,8 @@ TEST(PuzzleForms, RefusalsSayWhatWasExpected) {
         {"a bad line in a collection", puzzle + "\n" + other + "\n" + other.substr(2) + "\n",
          "tekst, regel 3: verwacht nog een regel van 81 tekens"},
         {"a short binary file", std::string(100, '\1'), "tekst: te kort: 100 van 162 bytes"},
+        {"text above the bound", std::string(maxPuzzleSourceBytes + 1, '.'),
+         "tekst: te groot: meer dan 4 MB"},
         {"a binary file with a digit above 9",
          std::string(26, '\0') + '\x0A' + std::string(135, '\0'),
          "tekst: cijfer 10 bij kolom 2 rij 5 is groter dan 9"},

@@ -168,6 +168,30 @@ TEST(Solvers, FullBoardWithoutRepeatIsItsOwnSolution) {
     }
 }
 
+// Clash-free boards of few givens on which a search that settles the cells in order wanders
+// through many early digits before the first filling.
+TEST(Solvers, SparseBoardsAnswerLikeTheLiteralSearch) {
+    const std::string many =
+        "..1...........792.7..................5..........78..328.................5......7.";
+    std::vector<std::string> shown[2];
+    for (int i = 0; i < 2; ++i) {
+        loadLine(many);
+        std::uint8_t state = ssFresh;
+        for (int press = 0; press < 4; ++press) {
+            ASSERT_EQ(state = bothSolvers[i].solver(state), ssFound) << bothSolvers[i].name;
+            shown[i].push_back(boardDigits());
+        }
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+
+    // The step-by-step search does not finish this one.
+    const std::string none =
+        ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
+    loadLine(none);
+    EXPECT_EQ(solve(ssFresh), ssNone);
+    EXPECT_EQ(boardDigits(), emptyBoardOf(none));
+}
+
 TEST(LiteralSolver, StateOneAnswersAtOnce) {
     loadLine(readCollection("norvig_easy50.txt").front());
     const std::string before = boardDigits();

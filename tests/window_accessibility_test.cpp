@@ -277,6 +277,8 @@ class WindowAccessibilityTest : public QObject {
                  w.showOptions(false);
              },
              "leeg"},
+            {"undone", [&] { QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier); },
+             "4, oplosser"},
         };
         for (const auto& s : steps) {
             const std::map<std::uint8_t, QString> before = allNames(w);

@@ -1,11 +1,13 @@
 // The analysis driven through the window: its steps on the board, the keys that go on and stop
 // it, and everything else the user can do while a step waits.
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 #include <utility>
 
 #include "analysis.h"
 #include "game_unit.h"
+#include "io_unit.h"
 #include "puzzles.h"
 #include "window_fixture.h"
 
@@ -54,6 +56,16 @@ std::string optionDigits() {
         digits += digit;
     }
     return digits;
+}
+
+// Every cell's kind, digit and options, the message line, the caption and the mode.
+QString windowState(const WindowTest& w) {
+    QString state;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const TCell& cell = cellAtNr(nr);
+        state += QStringLiteral("%1%2:%3 ").arg(cell.kind).arg(cell.digit).arg(cell.options);
+    }
+    return state + QStringLiteral("|%1|%2|%3").arg(w.message(), w.caption()).arg(mode);
 }
 
 std::vector<std::function<void()>> spaces(WindowTest& w, int count) {
@@ -213,6 +225,57 @@ class WindowAnalysisTest : public QObject {
         QVERIFY(w.desktop.dialogs.empty());
         QCOMPARE(w.desktop.opened.size(), std::size_t{1});
         QCOMPARE(w.desktop.opened.front(), homeAddress());
+    }
+
+    // Escape and a command in one dispatch while the first step waits: the halted step lands on
+    // the board it was found on, and the command then gives what it gives once no analysis
+    // runs.
+    void commandAfterEscapeActsOnTheUnwoundBoard() {
+        const std::string puzzle = readCollection("forum_hardest_1106.txt").front();
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("ander.sdk"));
+        loadLine(easyPuzzle());
+        writePuzzle(other.toStdString());
+        loadLine(puzzle);
+        // A free cell of column 9, the column of the first step, and one of its options.
+        const std::uint8_t cell = 36;
+        const auto digit = static_cast<std::uint8_t>(__builtin_ctz(cellAtNr(cell).options));
+        QCOMPARE(cellAtNr(cell).kind, ckFree);
+
+        const std::vector<std::pair<const char*, std::function<void(WindowTest&)>>> commands = {
+            {"wissen", [](WindowTest& w) { w.click(w.form->clearBtn); }},
+            {"openen",
+             [&](WindowTest& w) {
+                 w.desktop.answers = {other};
+                 w.click(w.form->openBtn);
+             }},
+            {"originineel", [](WindowTest& w) { w.click(w.form->orgBtn); }},
+            {"oplossen", [](WindowTest& w) { w.click(w.form->solveBtn); }},
+            {"a digit in the column", [&](WindowTest& w) { w.clickCell(cell, digit); }},
+        };
+        for (const auto& [name, command] : commands) {
+            QString expected;
+            {
+                WindowTest w;
+                w.load(puzzle);
+                {
+                    const AnalysisScript script({[&] { w.press(Qt::Key_Escape); }});
+                    w.chooseMode(modeAnalyse);
+                }
+                command(w);
+                expected = windowState(w);
+            }
+            WindowTest w;
+            w.load(puzzle);
+            const AnalysisScript script({[&] {
+                w.press(Qt::Key_Escape);
+                command(w);
+            }});
+            w.chooseMode(modeAnalyse);
+            QVERIFY(!script.overran);
+            QVERIFY2(windowState(w) == expected, name);
+            QVERIFY2(w.desktop.answers.empty(), name);
+        }
     }
 
     void closingTheWindowEndsTheAnalysis() {

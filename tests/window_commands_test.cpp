@@ -143,15 +143,30 @@ void useControl(WindowTest& w, const QString& name) {
     }
 }
 
-const QStringList allEntries = {"openen",          "opslaan",
-                                "ongedaan maken",  "opnieuw doen",
-                                "nieuw spel",      "play",
-                                "analyse",         "oplossen",
-                                "reset",           "originineel",
-                                "org. speler",     "wissen",
-                                "opties tonen",    "verder met de analyse",
-                                "analyse stoppen", "help",
-                                "over Vakkoor",    "afsluiten"};
+const QStringList allEntries = {"openen",
+                                "opslaan",
+                                "nieuwe puzzel: eenvoudig",
+                                "nieuwe puzzel: gemiddeld",
+                                "nieuwe puzzel: moeilijk",
+                                "nieuwe puzzel: zeer moeilijk",
+                                "nieuwe puzzel: laatste niveau",
+                                "controleren",
+                                "ongedaan maken",
+                                "opnieuw doen",
+                                "nieuw spel",
+                                "play",
+                                "analyse",
+                                "oplossen",
+                                "reset",
+                                "originineel",
+                                "org. speler",
+                                "wissen",
+                                "opties tonen",
+                                "verder met de analyse",
+                                "analyse stoppen",
+                                "help",
+                                "over Vakkoor",
+                                "afsluiten"};
 
 }  // namespace
 
@@ -259,9 +274,10 @@ class WindowCommandsTest : public QObject {
         WindowTest w;
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(enabledEntries(w),
-                 QStringList({"nieuw spel", "play", "analyse", "reset", "originineel",
-                              "org. speler", "wissen", "help", "over Vakkoor", "afsluiten"}));
+        QCOMPARE(
+            enabledEntries(w),
+            QStringList({"nieuw spel", "play", "analyse", "reset", "originineel", "org. speler",
+                         "wissen", "controleren", "help", "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();

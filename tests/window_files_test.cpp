@@ -99,7 +99,7 @@ class WindowFilesTest : public QObject {
             const bool saving = i < 2;
             QCOMPARE(shown[i].title,
                      saving ? QStringLiteral("spel opslaan") : QStringLiteral("spel openen"));
-            QCOMPARE(shown[i].filter, QStringLiteral("SUDOKU file (*sdk)"));
+            QVERIFY(shown[i].filter.startsWith(QStringLiteral("SUDOKU file (*sdk);;")));
             QCOMPARE(shown[i].defaultSuffix, saving ? QStringLiteral("sdk") : QString());
             QCOMPARE(shown[i].forSaving, saving);
             QCOMPARE(shown[i].startFolder, programFolder);

@@ -178,6 +178,28 @@ class WindowHistoryTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("ongedaan gemaakt"));
     }
 
+    void aPuzzleThatReplacesTheBoardIsOneStep() {
+        WindowTest w;
+        w.type('5');
+        w.chooseMode(modePlay);
+        solveState = ssNone;
+        const GameState before = shownGame();
+        replacePuzzle(parsePuzzleLine(easyPuzzle(), "test"), "reeks.txt");
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : reeks.txt"));
+        QCOMPARE(boardDigits(), emptyBoardOf(easyPuzzle()));
+        QCOMPARE(solveState, ssFresh);
+        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
+        QVERIFY(w.shows(cellRect(3), clMaroon));
+        const GameState replaced = shownGame();
+        undoKey(w);
+        QVERIFY(shownGame() == before);
+        QCOMPARE(fileName, std::string());
+        QVERIFY(!w.shows(cellRect(3), clMaroon));
+        redoKey(w, true);
+        QVERIFY(shownGame() == replaced);
+    }
+
     // A pointer resting on an option while a key fills its cell places nothing over the digit.
     void aClickAfterTheCellWasFilledDoesNotOverwrite() {
         WindowTest w;

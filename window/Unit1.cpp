@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "new_puzzle.h"
 #include "palette.h"
 
 namespace vakkoor {
@@ -132,10 +133,14 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     openBtn = makeButton(this, QRect(32, 8, 81, 25), QStringLiteral("openen"), windowText);
     saveBtn = makeButton(this, QRect(128, 8, 81, 25), QStringLiteral("opslaan"), windowText);
     helpBtn = makeButton(this, QRect(224, 8, 81, 25), QStringLiteral("help"), clGreen);
-    OpenDialog1 = {QStringLiteral("spel openen"), QStringLiteral("SUDOKU file (*sdk)"), QString(),
-                   false, QString()};
-    SaveDialog1 = {QStringLiteral("spel opslaan"), QStringLiteral("SUDOKU file (*sdk)"),
+    OpenDialog1 = {QStringLiteral("spel openen"),
+                   QStringLiteral("SUDOKU file (*sdk);;puzzeltekst (*.txt *.sdm *.ss *.sdk);;"
+                                  "alle bestanden (*)"),
+                   QString(), false, QString()};
+    SaveDialog1 = {QStringLiteral("spel opslaan"),
+                   QStringLiteral("SUDOKU file (*sdk);;puzzelregel van 81 tekens (*.txt)"),
                    QStringLiteral("sdk"), true, QString()};
+    setAcceptDrops(true);
 
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
     connect(orgBtn, &QPushButton::clicked, this, [this] { orgBtnClick(); });
@@ -156,6 +161,7 @@ TForm1::~TForm1() {
     if (analysisScreen == &windowScreen()) {
         analysisScreen = nullptr;
     }
+    resetNewPuzzle();
     Form1 = nullptr;
 }
 
@@ -211,7 +217,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     FormKeyDown(keyCode(event->key()));
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() < 128) {
+    const bool commandKey =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!commandKey && text.size() == 1 && text.at(0).unicode() < 128) {
         FormKeyPress(text.at(0).toLatin1());
     }
 }

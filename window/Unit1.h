@@ -94,6 +94,13 @@ class TForm1 : public QWidget {
     void undoChange();
     void redoChange();
 
+    // Puzzles in and out: the clipboard's text as a puzzle, the puzzle's givens (or every
+    // digit) onto the clipboard as an 81-character line, and the next (step 1) or previous
+    // (step -1) puzzle of the collection last opened.
+    void pastePuzzle();
+    void copyPuzzle(bool everyDigit);
+    void showCollectionPuzzle(int step);
+
     // The window caption: "Vakkoor : " and the current file name.
     void showFileCaption();
     void setMessage(const QString& text);
@@ -105,6 +112,9 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A dropped file is opened, dropped text pasted.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     QMenu* makeCommandMenu();

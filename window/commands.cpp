@@ -8,6 +8,9 @@
 #include "Unit1.h"
 #include "analysis.h"
 #include "game_unit.h"
+#include "new_puzzle.h"
+#include "rating.h"
+#include "io_unit.h"
 
 namespace vakkoor {
 
@@ -42,7 +45,60 @@ const std::vector<Command> commands = {
      {Qt::CTRL | Qt::Key_S},
      fileCommandAllowed,
      [](TForm1& form) { form.saveBtnClick(); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: eenvoudig",
+     {Qt::CTRL | Qt::Key_1},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelEasy); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: gemiddeld",
+     {Qt::CTRL | Qt::Key_2},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelMedium); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: moeilijk",
+     {Qt::CTRL | Qt::Key_3},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelHard); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: zeer moeilijk",
+     {Qt::CTRL | Qt::Key_4},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzle(form, levelVeryHard); }},
+    {CommandGroup::file,
+     "nieuwe puzzel: laatste niveau",
+     {Qt::CTRL | Qt::Key_N},
+     fileCommandAllowed,
+     [](TForm1& form) { startNewPuzzleAgain(form); }},
+    {CommandGroup::file,
+     "volgende puzzel",
+     {Qt::Key_PageDown},
+     [](const TForm1& form) {
+         return fileCommandAllowed(form) &&
+                openedCollection.position + 1 < openedCollection.puzzles.size();
+     },
+     [](TForm1& form) { form.showCollectionPuzzle(1); }},
+    {CommandGroup::file,
+     "vorige puzzel",
+     {Qt::Key_PageUp},
+     [](const TForm1& form) { return fileCommandAllowed(form) && openedCollection.position > 0; },
+     [](TForm1& form) { form.showCollectionPuzzle(-1); }},
 
+    {CommandGroup::edit,
+     "puzzel plakken",
+     {Qt::CTRL | Qt::Key_V},
+     fileCommandAllowed,
+     [](TForm1& form) { form.pastePuzzle(); }},
+    {CommandGroup::edit,
+     "puzzel kopiëren",
+     {Qt::CTRL | Qt::Key_C},
+     always,
+     [](TForm1& form) { form.copyPuzzle(false); }},
+    {CommandGroup::edit,
+     "alle cijfers kopiëren",
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+     always,
+     [](TForm1& form) { form.copyPuzzle(true); }},
     {CommandGroup::edit,
      "ongedaan maken",
      {Qt::CTRL | Qt::Key_Z},
@@ -83,6 +139,11 @@ const std::vector<Command> commands = {
      {Qt::CTRL | Qt::Key_Delete},
      boardFree,
      [](TForm1& form) { form.clearBtnClick(); }},
+    {CommandGroup::board,
+     "controleren",
+     {Qt::Key_F7},
+     boardFree,
+     [](TForm1& form) { checkPuzzleCommand(form); }},
     {CommandGroup::board,
      "opties tonen",
      {Qt::CTRL | Qt::Key_T},

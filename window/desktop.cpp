@@ -14,6 +14,14 @@ bool QtDesktop::execute(QWidget* parent, TFileDialog& dialog, const QString& sta
         chooser.setAcceptMode(QFileDialog::AcceptSave);
         chooser.setOption(QFileDialog::DontConfirmOverwrite);
         chooser.setDefaultSuffix(dialog.defaultSuffix);
+        // A typed name without an extension gets that of the filter chosen: "*.txt", "*sdk".
+        QObject::connect(
+            &chooser, &QFileDialog::filterSelected, &chooser, [&chooser](const QString& filter) {
+                QString pattern = filter.section(QLatin1Char('('), 1)
+                                      .section(QLatin1Char(')'), 0, 0)
+                                      .section(QLatin1Char(' '), 0, 0);
+                chooser.setDefaultSuffix(pattern.remove(QLatin1Char('*')).remove(QLatin1Char('.')));
+            });
     }
     if (dialog.fileName.isEmpty()) {
         chooser.setDirectory(startFolder);

@@ -13,7 +13,7 @@ namespace vakkoor {
 // A file dialog's settings, and the full name chosen in it the last time.
 struct TFileDialog {
     QString title;
-    QString filter;         // one entry, "description (pattern)"
+    QString filter;         // entries "description (patterns)" separated by ";;"
     QString defaultSuffix;  // appended to a typed name without one; empty: none
     bool forSaving = false;
     QString fileName;  // the last chosen full name; empty before the first choice

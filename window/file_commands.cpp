@@ -1,6 +1,12 @@
-// Saving the board to a puzzle file and opening one, through the file dialogs.
+// Saving the board to a puzzle file and opening one, through the file dialogs; puzzles in and
+// out through the clipboard and drag and drop; the puzzles of a collection one after another.
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 
 #include "Unit1.h"
 #include "analysis.h"
@@ -31,6 +37,44 @@ bool refusedInAnalysis(std::function<void()> command) {
     }
     Form1->setMessage(QString());
     return false;
+}
+
+// The first local file among the dropped ones; empty when there is none.
+QString droppedFile(const QMimeData& data) {
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+// The puzzles become the collection shown, from its first, as one step "ongedaan maken" takes
+// back.
+void showNewCollection(PuzzleList puzzles, const std::string& name) {
+    openedCollection = {std::move(puzzles), 0, name};
+    replacePuzzle(openedCollection.puzzles.front(), name);
+}
+
+// Text from the clipboard or a drop: its puzzles are shown, or the message says why not.
+void openPuzzleText(const QString& text, const std::string& source) {
+    try {
+        showNewCollection(parsePuzzles(text.toStdString(), source), std::string());
+    } catch (const ReadError& error) {
+        Form1->setMessage(QStringLiteral("geen puzzel: ") + QString::fromStdString(error.what()));
+    }
+}
+
+void openDroppedFile(const QString& path) {
+    const std::string localName = localPath(path);
+    try {
+        showNewCollection(readPuzzles(localName), baseName(localName));
+    } catch (const ReadError& error) {
+        // The reason without the file's folder.
+        const std::string reason = std::string(error.what()).substr(localName.size());
+        Form1->setMessage(QStringLiteral("leesfout: ") + path.section(QLatin1Char('/'), -1) +
+                          QFile::decodeName(reason.c_str()));
+    }
 }
 
 }  // namespace
@@ -97,6 +141,63 @@ void TForm1::openBtnClick() {
         makeOptions();
     });
     paintBoard();
+}
+
+void TForm1::pastePuzzle() {
+    if (!refusedInAnalysis()) {
+        openPuzzleText(QGuiApplication::clipboard()->text(), "klembord");
+    }
+}
+
+void TForm1::copyPuzzle(bool everyDigit) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(everyDigit ? boardToLine() : givensToLine()));
+    // The message line of the analysis is left alone.
+    if (mode != modeAnalyse) {
+        setMessage(everyDigit ? QStringLiteral("alle cijfers gekopieerd")
+                              : QStringLiteral("puzzel gekopieerd"));
+    }
+}
+
+void TForm1::showCollectionPuzzle(int step) {
+    if (refusedInAnalysis()) {
+        return;
+    }
+    const std::size_t count = openedCollection.puzzles.size();
+    if (count < 2) {
+        setMessage(QStringLiteral("geen verzameling: open of plak eerst meer puzzels"));
+        return;
+    }
+    const std::size_t position = openedCollection.position;
+    if ((step < 0 && position == 0) || (step > 0 && position + 1 == count)) {
+        setMessage((step < 0 ? QStringLiteral("dit is de eerste puzzel (%1 van %2)")
+                             : QStringLiteral("dit is de laatste puzzel (%1 van %2)"))
+                       .arg(position + 1)
+                       .arg(count));
+        return;
+    }
+    openedCollection.position = step < 0 ? position - 1 : position + 1;
+    replacePuzzle(openedCollection.puzzles[openedCollection.position], openedCollection.name);
+    setMessage(QStringLiteral("puzzel %1 van %2").arg(openedCollection.position + 1).arg(count));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(*event->mimeData()).isEmpty() || event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    if (refusedInAnalysis()) {
+        return;
+    }
+    const QString file = droppedFile(*event->mimeData());
+    if (!file.isEmpty()) {
+        openDroppedFile(file);
+    } else {
+        openPuzzleText(event->mimeData()->text(), "tekst");
+    }
 }
 
 }  // namespace vakkoor

@@ -16,6 +16,17 @@ void showGame(const GameState& state) {
     paintBoard();
 }
 
+// One step back or forth through the history, or the message that there is none.
+void walkHistory(bool (History::*possible)() const, GameState (History::*walk)(const GameState&),
+                 const char* noStep, const char* done) {
+    if (!(history.*possible)()) {
+        Form1->setMessage(QString::fromUtf8(noStep));
+        return;
+    }
+    showGame((history.*walk)(shownGame()));
+    Form1->setMessage(QString::fromUtf8(done));
+}
+
 }  // namespace
 
 GameState shownGame() {
@@ -38,24 +49,15 @@ void TForm1::undoChange() {
     if (analyseBusy([this] { undoChange(); })) {
         return;
     }
-    if (!history.canUndo()) {
-        setMessage(QStringLiteral("niets om ongedaan te maken"));
-        return;
-    }
-    showGame(history.undo(shownGame()));
-    setMessage(QStringLiteral("ongedaan gemaakt"));
+    walkHistory(&History::canUndo, &History::undo, "niets om ongedaan te maken",
+                "ongedaan gemaakt");
 }
 
 void TForm1::redoChange() {
     if (analyseBusy([this] { redoChange(); })) {
         return;
     }
-    if (!history.canRedo()) {
-        setMessage(QStringLiteral("niets om opnieuw te doen"));
-        return;
-    }
-    showGame(history.redo(shownGame()));
-    setMessage(QStringLiteral("opnieuw gedaan"));
+    walkHistory(&History::canRedo, &History::redo, "niets om opnieuw te doen", "opnieuw gedaan");
 }
 
 }  // namespace vakkoor

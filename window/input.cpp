@@ -102,7 +102,10 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
     }
 }
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int, int) {
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int X, int Y) {
+    if (deferWhileUnwinding([this, button, X, Y] { PaintBox1MouseDown(button, X, Y); })) {
+        return;
+    }
     if (hoverCell == 0 || mode == modeAnalyse) {
         return;
     }
@@ -131,6 +134,9 @@ void TForm1::FormKeyDown(std::uint16_t key) {
         } else if (key == vkSpace) {
             continueStep();
         }
+    }
+    if (deferWhileUnwinding([this, key] { FormKeyDown(key); })) {
+        return;
     }
     if (mode != modeNew && mode != modePlay) {
         return;
@@ -161,6 +167,9 @@ void TForm1::FormKeyDown(std::uint16_t key) {
 }
 
 void TForm1::FormKeyPress(char key) {
+    if (deferWhileUnwinding([this, key] { FormKeyPress(key); })) {
+        return;
+    }
     if (selCell == 0 || key < '1' || key > '9') {
         return;
     }

@@ -51,6 +51,7 @@ for command in $commands; do
 done
 expect 'vakkoor-cli s' 'solve'
 expect 'vakkoor-cli solve --max ' ''
+expect 'vakkoor-cli generate --seed ' ''
 expect 'vakkoor-cli solve --max 3 s' 'spel een.sdk'
 expect 'vakkoor-cli convert l' 'lijst.txt'
 expect 'vakkoor-cli solve -- -s' '-streep.sdk'

@@ -79,4 +79,20 @@ bool keepsGivens(const std::string& puzzle, const std::string& digits) {
     return true;
 }
 
+Filling fillingOfLine(const std::string& line) {
+    Filling digits{};
+    for (std::size_t c = 0; c < 81 && c < line.size(); ++c) {
+        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
+    }
+    return digits;
+}
+
+std::string lineOfFilling(const Filling& digits) {
+    std::string line;
+    for (const std::uint8_t d : digits) {
+        line += d == 0 ? '.' : static_cast<char>('0' + d);
+    }
+    return line;
+}
+
 }  // namespace vakkoor::testing

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fill_search.h"
+
 namespace vakkoor::testing {
 
 // The lines of one collection of the shared puzzle folder, e.g. "norvig_easy50.txt".
@@ -25,6 +27,10 @@ bool isValidSolution(const std::string& digits);
 
 // True when every digit of the puzzle line stands in the same cell of digits.
 bool keepsGivens(const std::string& puzzle, const std::string& digits);
+
+// The digits of a puzzle line by cell, 0 for an empty cell, and back with "." for empty.
+Filling fillingOfLine(const std::string& line);
+std::string lineOfFilling(const Filling& digits);
 
 }  // namespace vakkoor::testing
 

@@ -5,6 +5,7 @@
 #include "analysis.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "new_puzzle.h"
 #include "puzzles.h"
 
 namespace vakkoor::testing {
@@ -40,6 +41,7 @@ void FakeDesktop::openUrl(const QUrl& address) {
 }
 
 void resetProgramState() {
+    resetNewPuzzle();
     clearBoard();
     solveState = 0;
     solutionCount = 0;

@@ -1,0 +1,18 @@
+// The console's "generate" command: new minimal puzzles of a chosen level.
+#ifndef VAKKOOR_CLI_GENERATE_COMMAND_H
+#define VAKKOOR_CLI_GENERATE_COMMAND_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vakkoor {
+
+// args: "generate" [--level L] [--count N] [--seed S] [--symmetric]. Prints N puzzles of level
+// L as 81-character lines, "." for an empty cell; the same seed gives the same puzzles.
+// Throws UsageError.
+int generateCommand(const std::vector<std::string>& args, std::ostream& out);
+
+}  // namespace vakkoor
+
+#endif

@@ -1,0 +1,51 @@
+#include "rate_command.h"
+
+#include <ostream>
+
+#include "cli.h"
+#include "command_args.h"
+#include "game_unit.h"
+#include "io_unit.h"
+#include "rating.h"
+
+namespace vakkoor {
+
+namespace {
+
+void printRating(const Rating& rating, std::ostream& out) {
+    out << "oplossingen: "
+        << (rating.solutions > 1 ? "2 of meer" : std::to_string(rating.solutions)) << '\n';
+    if (rating.solutions == 1) {
+        out << "niveau: " << rating.level << ' ' << levelName(rating.level) << '\n'
+            << "stappen: " << rating.steps << '\n';
+    }
+}
+
+}  // namespace
+
+int rateCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+    const CommandArgs parsed = parseCommandArgs(args, {{"--each", "een bestand"}});
+    if (parsed.options.size() > 1) {
+        throw UsageError{"--each mag maar een keer"};
+    }
+    if (parsed.has("--each")) {
+        if (!parsed.operands.empty()) {
+            throw UsageError{"rate verwacht --each of een puzzel, niet beide"};
+        }
+        return forEachPuzzleLine(parsed.options.front().second, in, out, err,
+                                 [&](const PuzzleImage& image) {
+                                     loadImage(image);
+                                     printRating(ratePuzzle(givensOnBoard()), out);
+                                     out << '\n';
+                                 });
+    }
+    if (parsed.operands.size() != 1) {
+        throw UsageError{"rate verwacht precies een puzzel"};
+    }
+    loadPuzzleArgument(parsed.operands.front(), in);
+    printRating(ratePuzzle(givensOnBoard()), out);
+    return exitOk;
+}
+
+}  // namespace vakkoor

@@ -1,0 +1,43 @@
+#include "puzzle_check.h"
+
+#include "board.h"
+
+namespace vakkoor {
+
+PuzzleCheck checkBoard() {
+    const Filling givens = givensOnBoard();
+    PuzzleCheck check{ratePuzzle(givens), 0, 0};
+    if (check.rating.solutions != 1) {
+        return check;
+    }
+    const Filling& solution = check.rating.solution;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const TCell& cell = cellAtNr(nr);
+        if (cell.kind == ckPlayer && cell.digit != solution[nr - 1]) {
+            ++check.wrongDigits;
+            if (check.firstWrongCell == 0) {
+                check.firstWrongCell = nr;
+            }
+        }
+    }
+    return check;
+}
+
+std::string checkMessage(const PuzzleCheck& check) {
+    if (check.rating.solutions == 0) {
+        return "geen oplossing";
+    }
+    if (check.rating.solutions > 1) {
+        return "meer dan één oplossing";
+    }
+    std::string message = "één oplossing, niveau " + std::to_string(check.rating.level) + " (" +
+                          levelName(check.rating.level) + ")";
+    if (check.wrongDigits == 1) {
+        message += "; 1 cijfer klopt niet";
+    } else if (check.wrongDigits > 1) {
+        message += "; " + std::to_string(check.wrongDigits) + " cijfers kloppen niet";
+    }
+    return message;
+}
+
+}  // namespace vakkoor

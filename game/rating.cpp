@@ -1,0 +1,104 @@
+#include "rating.h"
+
+#include <algorithm>
+
+#include "analysis.h"
+#include "board.h"
+#include "options.h"
+#include "solution_count.h"
+
+namespace vakkoor {
+
+namespace {
+
+// The level a step stands for.
+int levelOfStep(const ShownStep& step) {
+    switch (step.rule) {
+        case StepRule::subset:
+            return step.size == 1 ? levelEasy : levelMedium;
+        case StepRule::rowTriple:
+        case StepRule::colTriple:
+            return levelHard;
+        case StepRule::probe:
+            return levelVeryHard;
+        case StepRule::missingOptions:
+            break;
+    }
+    return levelEasy;
+}
+
+// Counts the steps and notes the strongest rule; stops the analysis once a rule above the
+// ceiling showed a step.
+class LevelObserver : public StepObserver {
+  public:
+    LevelObserver(Analysis& analysis, int ceiling) : analysis_(analysis), ceiling_(ceiling) {}
+
+    void stepShown(const ShownStep& step) override {
+        ++steps;
+        strongest = std::max(strongest, levelOfStep(step));
+        if (strongest > ceiling_) {
+            analysis_.stopAnalysis();
+        }
+    }
+
+    int steps = 0;
+    int strongest = levelEasy;
+
+  private:
+    Analysis& analysis_;
+    int ceiling_;
+};
+
+struct Analysed {
+    int level;
+    int steps;
+};
+
+// The whole analysis of the givens from fresh options, on a grid of its own with no screen.
+Analysed analyseGivens(const Filling& givens, int ceiling) {
+    CellGrid cells{};
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const std::uint8_t d = givens[nr - 1];
+        cellAtNr(cells, nr) = TCell{d != 0 ? ckGiven : ckFree, d, 0};
+    }
+    makeOptions(cells);
+    Analysis analysis(cells);
+    LevelObserver observer(analysis, ceiling);
+    analysis.observer = &observer;
+    const AnalysisEnd end = analysis.analyse();
+    if (observer.strongest > ceiling) {
+        return {ceiling + 1, observer.steps};
+    }
+    return {end == AnalysisEnd::solved ? observer.strongest : levelUnanalysed, observer.steps};
+}
+
+}  // namespace
+std::string levelName(int level) {
+    static const char* const names[] = {"eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk",
+                                        "buiten de analyse"};
+    return names[level - 1];
+}
+
+Rating ratePuzzle(const Filling& givens) {
+    const SolutionCount counted = countSolutions(givens);
+    if (counted.count != 1) {
+        return {counted.count, 0, 0, {}};
+    }
+    const Analysed analysed = analyseGivens(givens, levelUnanalysed);
+    return {1, analysed.level, analysed.steps, counted.solution};
+}
+
+int levelUpTo(const Filling& givens, int ceiling) {
+    return analyseGivens(givens, ceiling).level;
+}
+
+Filling givensOnBoard() {
+    Filling givens{};
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const TCell& cell = cellAtNr(nr);
+        givens[nr - 1] = cell.kind == ckGiven ? cell.digit : 0;
+    }
+    return givens;
+}
+
+}  // namespace vakkoor

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "puzzle_maker.h"
+#include "puzzles.h"
+#include "solution_count.h"
+
+namespace vakkoor {
+namespace {
+
+using testing::fillingOfLine;
+using testing::isValidSolution;
+using testing::lineOfFilling;
+using testing::readCollection;
+
+TEST(SolutionCount, CountsTheCollectionsUpToTwo) {
+    struct Case {
+        const char* file;
+        int count;
+    };
+    const Case cases[] = {
+        {"norvig_easy50.txt", 1},          {"plb_hard20.txt", 1},
+        {"tdoku_test_unique.txt", 1},      {"no_solution.txt", 0},
+        {"tdoku_test_no_solution.txt", 0}, {"conflicting.txt", 0},
+        {"multi_solution.txt", 2},         {"tdoku_test_multi_solution.txt", 2},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& line : readCollection(c.file)) {
+            const SolutionCount counted = countSolutions(fillingOfLine(line));
+            EXPECT_EQ(counted.count, c.count) << c.file << ": " << line;
+            if (counted.count > 0) {
+                EXPECT_TRUE(isValidSolution(lineOfFilling(counted.solution))) << line;
+                EXPECT_TRUE(testing::keepsGivens(line, lineOfFilling(counted.solution))) << line;
+            }
+        }
+    }
+}
+
+TEST(SolutionCount, BoardsWithoutOpenCellsOrWithoutGivens) {
+    const std::string puzzle = readCollection("norvig_easy50.txt").front();
+    const Filling solution = countSolutions(fillingOfLine(puzzle)).solution;
+    EXPECT_EQ(countSolutions(solution).count, 1) << "a full valid grid is its own one solution";
+
+    Filling clash = solution;
+    std::swap(clash[0], clash[1]);  // two cells of one row swapped: their columns now repeat
+    EXPECT_EQ(countSolutions(clash).count, 0);
+
+    const SolutionCount empty = countSolutions(Filling{});
+    EXPECT_EQ(empty.count, 2);
+    EXPECT_EQ(lineOfFilling(empty.solution).substr(0, 9), "123456789") << "the first in cell order";
+}
+
+TEST(PuzzleRandom, FollowsItsPublishedDefinition) {
+    // The first outputs of this mixing generator for seed 0, as published with it.
+    PuzzleRandom random(0);
+    EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFu);
+    EXPECT_EQ(random.next(), 0x6E789E6AA1B965F4u);
+    EXPECT_EQ(random.next(), 0x06C45D188009454Fu);
+}
+
+TEST(PuzzleRandom, BelowStaysInRangeAndReachesEveryValue) {
+    PuzzleRandom random(42);
+    std::set<std::uint64_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t value = random.below(7);
+        ASSERT_LT(value, 7u);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(random.below(1), 0u);
+}
+
+TEST(PuzzleMaker, RandomSolutionsAreValidAndDifferBySeed) {
+    std::set<std::string> grids;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        PuzzleRandom random(seed);
+        const std::string grid = lineOfFilling(randomSolution(random));
+        EXPECT_TRUE(isValidSolution(grid)) << grid;
+        grids.insert(grid);
+    }
+    EXPECT_EQ(grids.size(), 20u);
+}
+
+TEST(PuzzleMaker, TheSameSeedMakesTheSamePuzzle) {
+    PuzzleRandom first(7);
+    PuzzleRandom second(7);
+    const Filling a = minimalPuzzle(randomSolution(first), false, first);
+    const Filling b = minimalPuzzle(randomSolution(second), false, second);
+    EXPECT_EQ(a, b);
+}
+
+}  // namespace
+}  // namespace vakkoor

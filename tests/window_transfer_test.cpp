@@ -1,0 +1,292 @@
+// Puzzles in and out of the window: paste, copy, drop, the puzzles of a collection in turn, and
+// saving the line.
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "game_unit.h"
+#include "io_unit.h"
+#include "puzzles.h"
+#include "window_fixture.h"
+
+namespace vakkoor::testing {
+
+namespace {
+
+const std::vector<std::string>& collection() {
+    static const std::vector<std::string> lines = readCollection("norvig_easy50.txt");
+    return lines;
+}
+
+const std::string solved =
+    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+
+void writeText(const QString& path, const std::string& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QString clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+void setClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void pressWith(WindowTest& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(w.form.get(), key, modifiers);
+}
+
+void drop(WindowTest& w, QMimeData& data) {
+    const QPoint at = w.form->PaintBox1->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.form.get(), &dropped);
+}
+
+// The board shows line's digits as givens, in play mode with a fresh solver, as after "openen".
+void showsFreshPuzzle(const WindowTest& w, const std::string& line) {
+    QCOMPARE(givensToLine(), line);
+    QCOMPARE(mode, modePlay);
+    QCOMPARE(selCell, 1);
+    QCOMPARE(solveState, ssFresh);
+    const std::uint8_t given = static_cast<std::uint8_t>(line.find_first_not_of('.') + 1);
+    QVERIFY(w.shows(cellRect(given), clMaroon));
+    QCOMPARE(cellAtNr(given == 1 ? 2 : 1).options & digitMask(line[given - 1] - '0'), 0);
+}
+
+}  // namespace
+
+class WindowTransferTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void pasteShowsThePuzzleAsOpenDoes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        std::string grid = "# van een forum\n";
+        for (int y = 0; y < 9; ++y) {
+            grid +=
+                collection()[1].substr(9 * y, 9) + (y == 2 || y == 5 ? "\n---+---+---\n" : "\n");
+        }
+        QTest::newRow("line") << QString::fromStdString(collection()[0] + "\n")
+                              << QString::fromStdString(collection()[0]);
+        QTest::newRow("grid") << QString::fromStdString(grid)
+                              << QString::fromStdString(collection()[1]);
+    }
+
+    void pasteShowsThePuzzleAsOpenDoes() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        WindowTest w;
+        fileName = "vorige.sdk";
+        w.form->showFileCaption();
+        w.load(solved);
+        solveState = ssNone;
+        QGuiApplication::clipboard()->setText(text);
+        pressWith(w, Qt::Key_V, Qt::ControlModifier);
+        showsFreshPuzzle(w, expected.toStdString());
+        QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+        w.click(w.form->solveBtn);
+        QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
+
+        // One step back gives the board before the paste, and its caption.
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier);
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(boardDigits(), solved);
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : vorige.sdk"));
+    }
+
+    void pasteRefusals() {
+        WindowTest w;
+        const std::string puzzle = collection()[2];
+        w.load(puzzle);
+        std::string badGrid;
+        for (int y = 0; y < 9; ++y) {
+            badGrid += (y == 6 ? puzzle.substr(9 * y, 8) : puzzle.substr(9 * y, 9)) + "\n";
+        }
+        const std::pair<std::string, QString> cases[] = {
+            {"", QStringLiteral("geen puzzel: klembord: geen puzzel gevonden (verwacht 162 bytes, "
+                                "81 tekens of 9 rijen)")},
+            {badGrid, QStringLiteral("geen puzzel: klembord, regel 7: rij 7 heeft 8 velden")},
+        };
+        for (const auto& [text, message] : cases) {
+            setClipboard(text);
+            pressWith(w, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(w.message(), message);
+            QCOMPARE(givensToLine(), puzzle);
+            QCOMPARE(mode, modeNew);
+        }
+
+        setClipboard(collection()[3]);
+        const AnalysisScript script({[&] {
+            pressWith(w, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+            w.press(Qt::Key_Escape);
+        }});
+        w.chooseMode(modeAnalyse);
+        QCOMPARE(givensToLine(), puzzle);
+        w.load(solved);
+        const AnalysisScript toTheEnd({[&] { w.press(Qt::Key_Space); }});
+        w.chooseMode(modeAnalyse);
+        QCOMPARE(w.message(), QStringLiteral("einde analyse"));
+        pressWith(w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.message(), QStringLiteral("werkt niet in analyse mode"));
+        QCOMPARE(boardDigits(), solved);
+    }
+
+    void copyTheGivensOrEveryDigit() {
+        WindowTest w;
+        const std::string puzzle = collection()[0];  // cell 1 is empty
+        w.load(puzzle);
+        w.chooseMode(modePlay);
+        w.type('4');
+        pressWith(w, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QString::fromStdString(puzzle));
+        QCOMPARE(w.message(), QStringLiteral("puzzel gekopieerd"));
+        pressWith(w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard(), QString::fromStdString("4" + puzzle.substr(1)));
+        QCOMPARE(w.message(), QStringLiteral("alle cijfers gekopieerd"));
+
+        // The solver's digits count as every digit; the copy pastes back as the puzzle.
+        w.click(w.form->userBtn);
+        w.click(w.form->solveBtn);
+        pressWith(w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(isValidSolution(clipboard().toStdString()));
+        pressWith(w, Qt::Key_C, Qt::ControlModifier);
+        pressWith(w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(givensToLine(), puzzle);
+        QCOMPARE(cellAtNr(1).digit, 0);
+    }
+
+    void controlNeverTypesADigit() {
+        WindowTest w;
+        w.load(collection()[0]);
+        w.clickCell(1);
+        QCOMPARE(selCell, 1);
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+            QTest::keyClick(w.form.get(), '4', modifiers);
+            QCOMPARE(cellAtNr(1).digit, 0);
+            QCOMPARE(selCell, 1);
+        }
+        QTest::keyClick(w.form.get(), '4', Qt::KeypadModifier);
+        QCOMPARE(cellAtNr(1).digit, 4);
+    }
+
+    void pageDownAndUpThroughACollection() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drie.sdm"));
+        writeText(path, collection()[0] + "\n" + collection()[1] + "\n" + collection()[2] + "\n");
+        WindowTest w;
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("geen verzameling: open of plak eerst meer puzzels"));
+
+        w.desktop.answers = {path};
+        w.click(w.form->openBtn);
+        showsFreshPuzzle(w, collection()[0]);
+        QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
+        pressWith(w, Qt::Key_PageUp, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("dit is de eerste puzzel (1 van 3)"));
+        QCOMPARE(givensToLine(), collection()[0]);
+
+        w.chooseMode(modeNew);
+        w.click(w.form->saveBtn);  // cancelled
+        fileName = "ander.sdk";
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        showsFreshPuzzle(w, collection()[1]);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 2 van 3"));
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : drie.sdm"));
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 3 van 3"));
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("dit is de laatste puzzel (3 van 3)"));
+        QCOMPARE(givensToLine(), collection()[2]);
+        pressWith(w, Qt::Key_PageUp, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 2 van 3"));
+        QCOMPARE(givensToLine(), collection()[1]);
+
+        const AnalysisScript script({[&] {
+            pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+            QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+            w.press(Qt::Key_Escape);
+        }});
+        w.chooseMode(modeAnalyse);
+        QCOMPARE(givensToLine(), collection()[1]);
+    }
+
+    void pastedLinesAreACollection() {
+        WindowTest w;
+        setClipboard(collection()[4] + "\r\n" + collection()[5] + "\r\n");
+        pressWith(w, Qt::Key_V, Qt::ControlModifier);
+        showsFreshPuzzle(w, collection()[4]);
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        showsFreshPuzzle(w, collection()[5]);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 2 van 2"));
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+    }
+
+    void dropAFileOrText() {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("los.txt"));
+        const QString bad = dir.filePath(QStringLiteral("kapot.txt"));
+        writeText(good, collection()[6] + "\n");
+        writeText(bad, collection()[6].substr(1) + "\n");
+        WindowTest w;
+
+        QMimeData badFile;
+        badFile.setUrls({QUrl::fromLocalFile(bad)});
+        drop(w, badFile);
+        QCOMPARE(w.message(),
+                 QStringLiteral("leesfout: kapot.txt, regel 1: verwacht een regel van 81 tekens "
+                                "of een rij van 9 velden, niet 80"));
+        QCOMPARE(mode, modeNew);
+
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(good)});
+        drop(w, file);
+        showsFreshPuzzle(w, collection()[6]);
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : los.txt"));
+
+        QMimeData text;
+        text.setText(QString::fromStdString(collection()[7]));
+        drop(w, text);
+        showsFreshPuzzle(w, collection()[7]);
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+    }
+
+    void saveTheLineUnderATxtName() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("regel.TXT"));
+        WindowTest w;
+        w.load(collection()[0]);
+        w.chooseMode(modePlay);
+        w.type('4');  // a player's digit is not part of the puzzle
+        w.desktop.answers = {path};
+        w.click(w.form->saveBtn);
+        QCOMPARE(w.message(), QStringLiteral("opgeslagen : regel.TXT"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(collection()[0] + "\n"));
+        const TFileDialog& dialog = w.form->SaveDialog1;
+        QVERIFY(dialog.filter.startsWith(QStringLiteral("SUDOKU file (*sdk);;")));
+        QVERIFY(dialog.filter.contains(QStringLiteral("(*.txt)")));
+    }
+};
+
+}  // namespace vakkoor::testing
+
+QTEST_MAIN(vakkoor::testing::WindowTransferTest)
+#include "window_transfer_test.moc"
