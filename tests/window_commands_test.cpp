@@ -150,6 +150,11 @@ const QStringList allEntries = {"openen",
                                 "nieuwe puzzel: moeilijk",
                                 "nieuwe puzzel: zeer moeilijk",
                                 "nieuwe puzzel: laatste niveau",
+                                "volgende puzzel",
+                                "vorige puzzel",
+                                "puzzel plakken",
+                                "puzzel kopiëren",
+                                "alle cijfers kopiëren",
                                 "controleren",
                                 "ongedaan maken",
                                 "opnieuw doen",
@@ -263,7 +268,8 @@ class WindowCommandsTest : public QObject {
         });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
-        QCOMPARE(enabled, QStringList({"nieuw spel", "play", "analyse", "verder met de analyse",
+        QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
+                                       "play", "analyse", "verder met de analyse",
                                        "analyse stoppen", "over Vakkoor", "afsluiten"}));
         QCOMPARE(mode, modePlay);
         QVERIFY(w.desktop.dialogs.empty());
@@ -274,10 +280,10 @@ class WindowCommandsTest : public QObject {
         WindowTest w;
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(
-            enabledEntries(w),
-            QStringList({"nieuw spel", "play", "analyse", "reset", "originineel", "org. speler",
-                         "wissen", "controleren", "help", "over Vakkoor", "afsluiten"}));
+        QCOMPARE(enabledEntries(w),
+                 QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
+                              "analyse", "reset", "originineel", "org. speler", "wissen",
+                              "controleren", "help", "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();
@@ -298,7 +304,8 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : allEntries) {
             QVERIFY2(menuEntry(w, entry) != nullptr, qPrintable(entry));
         }
-        // In play mode with a step to undo, only redo and the analysis' two are refused.
+        // In play mode with a step to undo and no collection, only the collection's two, redo
+        // and the analysis' two are refused.
         w.type('5');
         w.chooseMode(modePlay);
         QTest::keyClick(w.form.get(), Qt::Key_Menu);
@@ -306,8 +313,8 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : enabledEntries(w)) {
             refused.removeAll(entry);
         }
-        QCOMPARE(refused,
-                 QStringList({"opnieuw doen", "verder met de analyse", "analyse stoppen"}));
+        QCOMPARE(refused, QStringList({"volgende puzzel", "vorige puzzel", "opnieuw doen",
+                                       "verder met de analyse", "analyse stoppen"}));
         w.form->commandMenu->close();
     }
 

@@ -77,6 +77,18 @@ void openDroppedFile(const QString& path) {
     }
 }
 
+// A dropped file is opened, else the dropped text pasted.
+void openDropped(const QString& file, const QString& text) {
+    if (refusedInAnalysis([file, text] { openDropped(file, text); })) {
+        return;
+    }
+    if (!file.isEmpty()) {
+        openDroppedFile(file);
+    } else {
+        openPuzzleText(text, "tekst");
+    }
+}
+
 }  // namespace
 
 std::uint8_t saveGame() {
@@ -144,7 +156,7 @@ void TForm1::openBtnClick() {
 }
 
 void TForm1::pastePuzzle() {
-    if (!refusedInAnalysis()) {
+    if (!refusedInAnalysis([this] { pastePuzzle(); })) {
         openPuzzleText(QGuiApplication::clipboard()->text(), "klembord");
     }
 }
@@ -160,7 +172,7 @@ void TForm1::copyPuzzle(bool everyDigit) {
 }
 
 void TForm1::showCollectionPuzzle(int step) {
-    if (refusedInAnalysis()) {
+    if (refusedInAnalysis([this, step] { showCollectionPuzzle(step); })) {
         return;
     }
     const std::size_t count = openedCollection.puzzles.size();
@@ -189,15 +201,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 
 void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    if (refusedInAnalysis()) {
-        return;
-    }
-    const QString file = droppedFile(*event->mimeData());
-    if (!file.isEmpty()) {
-        openDroppedFile(file);
-    } else {
-        openPuzzleText(event->mimeData()->text(), "tekst");
-    }
+    openDropped(droppedFile(*event->mimeData()), event->mimeData()->text());
 }
 
 }  // namespace vakkoor
