@@ -172,6 +172,7 @@ class WindowButtonsTest : public QObject {
         w.click(w.form->helpBtn);
         QTest::mouseClick(w.form->morvel, Qt::LeftButton);
         QCOMPARE(w.desktop.opened.size(), std::size_t{2});
+        // Where the build put the pages, beside the program as installed.
         const QDir share(QStringLiteral(VAKKOOR_BUILD_DATADIR "/help"));
         const QString pages[] = {QStringLiteral("index.html"), QStringLiteral("over.html")};
         for (std::size_t i = 0; i < 2; ++i) {

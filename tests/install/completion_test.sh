@@ -32,7 +32,7 @@ expect() {
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-touch "$dir/spel een.sdk" "$dir/lijst.txt"
+touch "$dir/spel een.sdk" "$dir/lijst.txt" "$dir/-streep.sdk"
 cd "$dir"
 
 expect 'vakkoor-cli ' "$(printf '%s\n' $commands $alone | LC_ALL=C sort | paste -sd' ')"
@@ -54,4 +54,5 @@ expect 'vakkoor-cli solve --max ' ''
 expect 'vakkoor-cli generate --seed ' ''
 expect 'vakkoor-cli solve --max 3 s' 'spel een.sdk'
 expect 'vakkoor-cli convert l' 'lijst.txt'
+expect 'vakkoor-cli solve -- -s' '-streep.sdk'
 exit $status
