@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the one window, with an optional puzzle file named on the command line.
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole step-by-step analyses of hard puzzles, as the console's analyse command runs them:
 // every wait answered at once, so the time is the search for the steps.
 #include <benchmark/benchmark.h>

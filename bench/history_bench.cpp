@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the undo history adds to one change the user makes: the state before and after it
 // captured, compared and kept, with the history full to its bound; and one undo and redo.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rating puzzles with the analysis, and making new puzzles of each level.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two presses of "oplossen" (the first solution, then the proof that there is no second) on the
 // hard collections, for the fast solver and for the step-by-step one on a sample it can finish;
 // and the slowest single puzzle of all the collections.

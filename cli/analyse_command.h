@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's "analyse" command: the step-by-step analysis, every wait answered by itself.
 #ifndef VAKKOOR_CLI_ANALYSE_COMMAND_H
 #define VAKKOOR_CLI_ANALYSE_COMMAND_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console tool: the solver and the puzzle files for scripts, without a screen.
 #ifndef VAKKOOR_CLI_CLI_H
 #define VAKKOOR_CLI_CLI_H

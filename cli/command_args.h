@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the console commands share: the usage error, the options, and reading the puzzle argument.
 #ifndef VAKKOOR_CLI_COMMAND_ARGS_H
 #define VAKKOOR_CLI_COMMAND_ARGS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's "generate" command: new minimal puzzles of a chosen level.
 #ifndef VAKKOOR_CLI_GENERATE_COMMAND_H
 #define VAKKOOR_CLI_GENERATE_COMMAND_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's "rate" command: how many solutions a puzzle has, and its level.
 #ifndef VAKKOOR_CLI_RATE_COMMAND_H
 #define VAKKOOR_CLI_RATE_COMMAND_H

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the logo of Vakkoor into data/.
 
     python3 data/make_images.py

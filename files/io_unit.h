@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files: the 162-byte file with its image fileGrid, the text forms people exchange (the
 // 81-character line, the grid of nine rows, collections of lines), and the one safe writer.
 #ifndef VAKKOOR_FILES_IO_UNIT_H

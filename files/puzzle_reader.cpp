@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading puzzles in every form, from files and streams, within a fixed bound.
 #include <fcntl.h>
 #include <sys/stat.h>

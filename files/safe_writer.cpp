@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer of every file: a temporary file beside the target, renamed over it when whole.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step analysis: subsets, line and group triples, the contradiction probe and the
 // driver that tries them in turn, showing every step and waiting for the user.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the analysis needs of a screen: the window draws on the board, tests record.
 #ifndef VAKKOOR_GAME_ANALYSIS_SCREEN_H
 #define VAKKOOR_GAME_ANALYSIS_SCREEN_H

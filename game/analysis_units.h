@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of the positions inside and outside any combination of a unit's positions,
 // looked up at once instead of gathered position by position.
 #ifndef VAKKOOR_GAME_ANALYSIS_UNITS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of 81 cells, their numbering by cell, group and unit, and the geometry between them.
 #ifndef VAKKOOR_GAME_BOARD_H
 #define VAKKOOR_GAME_BOARD_H

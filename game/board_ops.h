@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changes a user makes to the board, each with the rules of the mode it is made in. They
 // change the board and the solver's state and never draw; the window repaints and reports.
 // "wissen" is clearBoard and "reset" is makeOptions.

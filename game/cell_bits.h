@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets of cells as bits 0..80 of one 128-bit word, with the rows, columns and groups as sets.
 #ifndef VAKKOOR_GAME_CELL_BITS_H
 #define VAKKOOR_GAME_CELL_BITS_H

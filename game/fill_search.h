@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first filling of a board's open cells in cell and digit order, found by a search that
 // prunes with propagation but never changes which filling comes first.
 #ifndef VAKKOOR_GAME_FILL_SEARCH_H

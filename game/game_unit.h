@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle model, the solver and the step-by-step analysis; no user interface in here.
 #ifndef VAKKOOR_GAME_GAME_UNIT_H
 #define VAKKOOR_GAME_GAME_UNIT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history behind "ongedaan maken" and "opnieuw doen". Every change the user makes is one
 // step, kept as the whole game state before it: the board with its digits, kinds and options,
 // the solver's state and count, and the file's name and the window caption. Undoing a step puts

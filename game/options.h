@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of the cells: which digits are still possible where.
 #ifndef VAKKOOR_GAME_OPTIONS_H
 #define VAKKOOR_GAME_OPTIONS_H

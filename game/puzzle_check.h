@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "controleren": whether the puzzle on the board has one solution, its level, and which of the
 // player's digits differ from that solution.
 #ifndef VAKKOOR_GAME_PUZZLE_CHECK_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making new puzzles: a random solution grid, thinned to a minimal puzzle with one solution.
 #ifndef VAKKOOR_GAME_PUZZLE_MAKER_H
 #define VAKKOOR_GAME_PUZZLE_MAKER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers that are the same on every machine and build for the same seed.
 #ifndef VAKKOOR_GAME_PUZZLE_RANDOM_H
 #define VAKKOOR_GAME_PUZZLE_RANDOM_H

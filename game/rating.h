@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level of a puzzle: the strongest rule the step-by-step analysis needs to solve it.
 #ifndef VAKKOOR_GAME_RATING_H
 #define VAKKOOR_GAME_RATING_H

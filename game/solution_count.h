@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many solutions a puzzle has: none, one, or two or more.
 #ifndef VAKKOOR_GAME_SOLUTION_COUNT_H
 #define VAKKOOR_GAME_SOLUTION_COUNT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chronological backtracking over the free cells: one solution per call, in lexicographic order.
 #ifndef VAKKOOR_GAME_SOLVER_H
 #define VAKKOOR_GAME_SOLVER_H

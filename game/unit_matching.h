@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether some units can each take a digit in a different unit of another kind.
 #ifndef VAKKOOR_GAME_UNIT_MATCHING_H
 #define VAKKOOR_GAME_UNIT_MATCHING_H

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence and the history beside the installed program, and the Debian package that cpack
 # makes of the install (scripts/package.sh: a Release build for /usr with the programs in
 # games/, then cpack -G DEB).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package.sh: installs what is missing, makes the Debian package of Vakkoor in build-package/
 # (a Release build for /usr with the programs in /usr/games) and checks it with lintian.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # setup.sh [package...]: installs the Debian packages that Vakkoor needs to build, test and run,
 # and any named ones; only the missing ones.
 set -euo pipefail

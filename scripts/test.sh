@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # test.sh: installs what is missing, then builds and runs every test twice: in a normal build and
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any test fails.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clean start of every analysis test: an empty board with every option, the analysis at
 // rest and a recording screen in place.
 #ifndef VAKKOOR_TESTS_ANALYSIS_FIXTURE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An analysis on a grid of its own: unattended, observed, beside the window's analysis, and the
 // commands that wait for a halted analysis to unwind.
 #include <gtest/gtest.h>

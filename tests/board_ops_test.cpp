@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changes a user makes to the board: each mode, each kind of cell, each change.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console tool's edges: option forms, every puzzle form, standard output that fails,
 // unreadable inputs, and writes that fail half-way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console tool run as a program, with standard output on a full device or closed.
 #include <fcntl.h>
 #include <gtest/gtest.h>

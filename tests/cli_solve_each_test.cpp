@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console tool's solve command over a file of puzzle lines, and with the step-by-step solver.
 #include <gtest/gtest.h>
 

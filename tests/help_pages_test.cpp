@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages and pictures as they land in the build tree, where the window opens and loads
 // them: complete, self-contained, and in step with the program's captions and messages.
 #include <gtest/gtest.h>

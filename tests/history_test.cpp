@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history: steps back and forth, what a step gives back, and its bound.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,8 +277,10 @@ TEST_F(PuzzleFiles, StreamsAreReadLikeFiles) {
 }
 
 TEST_F(PuzzleFiles, LineReaderGivesLinesWithinTheirBound) {
-    const std::string path =
-        write("regels.txt", "\xEF\xBB\xBF" "een\r\n\ntwee\n" + std::string(5000, 'x') + "\n");
+    const std::string path = write("regels.txt",
+                                   "\xEF\xBB\xBF"
+                                   "een\r\n\ntwee\n" +
+                                       std::string(5000, 'x') + "\n");
     PuzzleLineReader reader(path);
     std::string line;
     ASSERT_TRUE(reader.next(line));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text forms of a puzzle that people exchange, read by the one reader of every form.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level of a puzzle, new puzzles of a chosen level, and the console's rate and generate.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on every puzzle of the shared collections: solutions, their number and their end.
 #include <gtest/gtest.h>
 

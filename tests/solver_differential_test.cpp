@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast solver against the step-by-step one, call after call, on seeded random boards.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader sees it: the tree of accessible objects walked from the window,
 // their names and states, and the events that tell of every change.
 #include <QtGui/private/qguiapplication_p.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis driven through the window: its steps on the board, the keys that go on and stop
 // it, and everything else the user can do while a step waits.
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the board's pixels: the grid, the cells, the frames, the digits and the options.
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons, the options switch, help, the logo and the keyboard focus.
 #include <QApplication>
 #include <QCoreApplication>

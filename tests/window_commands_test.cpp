@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command from its key and from the menu, against its button; the menu's entries and when
 // they are disabled; the help page's list of them.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window meets the desktop: a screen that scales by 2 (this program runs with
 // QT_SCALE_FACTOR=2), a dark desktop theme, and Qt's own texts in Dutch.
 #include <QApplication>

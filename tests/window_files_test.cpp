@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening puzzle files through the buttons and the dialogs.
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the window: every kind of change, back to the start and forth again.
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys, the digits and the mouse on the board, in new-game and play mode.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New puzzles of a chosen level made while the window goes on, and checking the puzzle.
 #include <QTest>
 #include <atomic>

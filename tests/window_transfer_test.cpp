@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles in and out of the window: paste, copy, drop, the puzzles of a collection in turn, and
 // saving the line.
 #include <QClipboard>

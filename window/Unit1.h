@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the form with its controls and handlers, the board painting, the modes, the
 // mouse and keyboard, the command buttons and the file commands.
 #ifndef VAKKOOR_WINDOW_UNIT1_H

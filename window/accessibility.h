@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the desktop's accessibility interface shows it to a screen reader: the board as a
 // table of 81 named cells with the selected cell as the focus, the modes as radio buttons, the
 // message line as a status bar and the logo as a link.

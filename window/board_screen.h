@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis draws on the window's board and writes its message line through this screen.
 #ifndef VAKKOOR_WINDOW_BOARD_SCREEN_H
 #define VAKKOOR_WINDOW_BOARD_SCREEN_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons, the options switch, help and the logo.
 #include <QCoreApplication>
 #include <QDir>

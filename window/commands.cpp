@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
 #include <QAction>
@@ -8,9 +9,9 @@
 #include "Unit1.h"
 #include "analysis.h"
 #include "game_unit.h"
+#include "io_unit.h"
 #include "new_puzzle.h"
 #include "rating.h"
-#include "io_unit.h"
 
 namespace vakkoor {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands in one table: the text the menu shows, the keys, when the command would
 // be refused, and what it does. The keys and the menu (a right click beside the board, the
 // context-menu key, Shift+F10) both come from this table, so a new command is one more row in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window asks of the desktop: file dialogs, message boxes and the browser. Tests answer
 // in the desktop's place, so that no modal window ever opens under them.
 #ifndef VAKKOOR_WINDOW_DESKTOP_H

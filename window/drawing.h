@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact drawing: lines leave out their end point, rectangles their right and bottom edge,
 // and text stands by the top-left corner of its character cell.
 #ifndef VAKKOOR_WINDOW_DRAWING_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the board to a puzzle file and opening one, through the file dialogs; puzzles in and
 // out through the clipboard and drag and drop; the puzzles of a collection one after another.
 #include <QClipboard>

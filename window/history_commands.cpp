@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "ongedaan maken" and "opnieuw doen", and a puzzle that replaces the board as one step.
 #include <QFile>
 

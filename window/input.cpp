@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse and the keyboard on the board.
 #include "Unit1.h"
 #include "analysis.h"

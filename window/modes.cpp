@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three modes and the selector that switches between them.
 #include "Unit1.h"
 #include "accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "nieuwe puzzel" and "controleren": a puzzle of a chosen level, made off the window's thread
 // while the window stays responsive, and the check of the puzzle on the board.
 #ifndef VAKKOOR_WINDOW_NEW_PUZZLE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain drawing area that hands its paint and mouse events to the form's handlers.
 #ifndef VAKKOOR_WINDOW_PAINT_BOX_H
 #define VAKKOOR_WINDOW_PAINT_BOX_H

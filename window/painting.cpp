@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board, drawn onto PaintBox1's canvas the moment the state changes.
 #include "Unit1.h"
 #include "accessibility.h"

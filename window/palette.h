@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light colours the window is made for: its captions keep their contrast under any theme.
 #ifndef VAKKOOR_WINDOW_PALETTE_H
 #define VAKKOOR_WINDOW_PALETTE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the window's language: the file dialogs, the message boxes and the
 // command-line parser speak Dutch.
 #ifndef VAKKOOR_WINDOW_QT_TRANSLATIONS_H

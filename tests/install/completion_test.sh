@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # completion_test.sh COMPLETION VAKKOOR_CLI MANUAL_PAGE: bash offers, after Tab, the commands and
 # options that `vakkoor-cli --help` lists, and puzzle files; the manual page names them all too.
 set -uo pipefail

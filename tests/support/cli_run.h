@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the console tool in this process, as a script would run the program.
 #ifndef VAKKOOR_TESTS_CLI_RUN_H
 #define VAKKOOR_TESTS_CLI_RUN_H

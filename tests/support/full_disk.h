@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk for the tests of every writer: while a FullDisk lives, no file of this process
 // may grow beyond 16 bytes, and a write past that fails instead of ending the process.
 #ifndef VAKKOOR_TESTS_FULL_DISK_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixtures: the shared puzzle collections and boards built from puzzle lines.
 #ifndef VAKKOOR_TESTS_PUZZLES_H
 #define VAKKOOR_TESTS_PUZZLES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen for the analysis tests: it records what is drawn and said, in order, and plays the
 // user's part at every wait from a script.
 #ifndef VAKKOOR_TESTS_RECORDING_SCREEN_H

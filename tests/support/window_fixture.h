@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window on a clean state for the window tests, driven by real key and mouse events, with a
 // desktop that answers the dialogs and records what the window asked of it.
 #ifndef VAKKOOR_TESTS_WINDOW_FIXTURE_H
