@@ -15,17 +15,9 @@ const std::string missingOptionsPrefix = "ontbrekende opties  ";
 
 // A screen without a board: it prints what a wait shows and answers it as the user would,
 // with the space bar, or with escape at missing options, which no space bar ever clears.
-class ConsoleScreen : public AnalysisScreen {
+class ConsoleScreen : public BlankScreen {
   public:
     explicit ConsoleScreen(std::ostream& out) : out_(out) {}
-
-    void paintCell(std::uint8_t) override {}
-    void paintBoard() override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void frameOption(std::uint8_t, std::uint8_t, Rgb) override {}
-    void frameCell(std::uint8_t, Rgb) override {}
-    void redDigit(std::uint8_t, std::uint8_t) override {}
-    void selectCell(std::uint8_t) override {}
 
     void setMessage(const std::string& text) override { message_ = text; }
     const std::string& message() const { return message_; }

@@ -38,6 +38,23 @@ class AnalysisScreen {
     virtual void processEvents(bool waitForEvent) = 0;
 };
 
+// A screen that draws nothing and answers every wait at once: for analyses whose board nobody
+// sees. Screens that only report messages build on it.
+class BlankScreen : public AnalysisScreen {
+  public:
+    void paintCell(std::uint8_t) override {}
+    void paintBoard() override {}
+    void crossOption(std::uint8_t, std::uint8_t) override {}
+    void frameOption(std::uint8_t, std::uint8_t, Rgb) override {}
+    void frameCell(std::uint8_t, Rgb) override {}
+    void redDigit(std::uint8_t, std::uint8_t) override {}
+    void selectCell(std::uint8_t) override {}
+    void setMessage(const std::string&) override {}
+    bool optionsTicked() const override { return true; }
+    void tickOptions() override {}
+    void processEvents(bool) override {}
+};
+
 }  // namespace vakkoor
 
 #endif

@@ -11,28 +11,8 @@ bool& haltFlag = boardAnalysis.haltFlag;
 bool& waitFlag = boardAnalysis.waitFlag;
 AnalysisScreen*& analysisScreen = boardAnalysis.screen;
 
-namespace {
-
-// What an analysis without a screen draws on: nothing. Its waits never dispatch.
-class NoScreen : public AnalysisScreen {
-  public:
-    void paintCell(std::uint8_t) override {}
-    void paintBoard() override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void frameOption(std::uint8_t, std::uint8_t, Rgb) override {}
-    void frameCell(std::uint8_t, Rgb) override {}
-    void redDigit(std::uint8_t, std::uint8_t) override {}
-    void selectCell(std::uint8_t) override {}
-    void setMessage(const std::string&) override {}
-    bool optionsTicked() const override { return true; }
-    void tickOptions() override {}
-    void processEvents(bool) override {}
-};
-
-}  // namespace
-
 AnalysisScreen& Analysis::show() {
-    static NoScreen none;
+    static BlankScreen none;
     return screen != nullptr ? *screen : none;
 }
 

@@ -18,22 +18,10 @@ namespace vakkoor {
 namespace {
 
 using testing::CliRun;
+using testing::readFile;
 using testing::runTool;
-
-std::string tempPath(const std::string& name) {
-    return ::testing::TempDir() + "vakkoor_edges_" + name;
-}
-
-std::string writeFile(const std::string& name, const std::string& bytes) {
-    const std::string path = tempPath(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::tempPath;
+using testing::writeFile;
 
 const std::string puzzle = testing::readCollection("norvig_easy50.txt").front();
 
