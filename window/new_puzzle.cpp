@@ -58,7 +58,7 @@ class PuzzleJob {
             if (puzzle) {
                 // Handed to the window's thread; the window may have dropped it meanwhile.
                 QMetaObject::invokeMethod(
-                    qApp,
+                    QCoreApplication::instance(),
                     [this, puzzle, cancelled] {
                         if (!cancelled->load() && Form1) {
                             done(*Form1, *puzzle);
@@ -67,7 +67,7 @@ class PuzzleJob {
                     Qt::QueuedConnection);
             }
         });
-        qApp->installEventFilter(&filter_);
+        QCoreApplication::instance()->installEventFilter(&filter_);
         form.setMessage(makingMessage);
     }
 
@@ -75,8 +75,8 @@ class PuzzleJob {
         if (cancelled_) {
             cancelled_->store(true);
         }
-        if (qApp) {
-            qApp->removeEventFilter(&filter_);
+        if (QCoreApplication::instance()) {
+            QCoreApplication::instance()->removeEventFilter(&filter_);
         }
     }
 
