@@ -18,7 +18,7 @@ bool CommandArgs::has(const std::string& name) const {
 }
 
 CommandArgs parseCommandArgs(const std::vector<std::string>& args,
-                             const std::vector<OptionSpec>& known) {
+                             const std::vector<KnownOption>& known) {
     CommandArgs parsed;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -33,13 +33,13 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto spec = std::find_if(known.begin(), known.end(),
-                                       [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == known.end()) {
+        const auto option = std::find_if(known.begin(), known.end(),
+                                         [&](const KnownOption& o) { return o.name == name; });
+        if (option == known.end()) {
             throw UsageError{"onbekende optie " + name};
         }
         std::string value;
-        if (spec->valueName.empty()) {
+        if (option->valueName.empty()) {
             if (equals != std::string::npos) {
                 throw UsageError{name + " neemt geen waarde"};
             }
@@ -48,7 +48,7 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw UsageError{name + " verwacht " + spec->valueName};
+            throw UsageError{name + " verwacht " + option->valueName};
         }
         parsed.options.emplace_back(name, value);
     }

@@ -19,7 +19,7 @@ struct UsageError {
 };
 
 // An option a command knows: "--name", with a value when valueName is not empty.
-struct OptionSpec {
+struct KnownOption {
     std::string name;
     std::string valueName;  // as the error names it, e.g. "een getal"
 };
@@ -36,7 +36,7 @@ struct CommandArgs {
 // option with a value; "--" ends the options; "-" alone is an operand. Throws UsageError for
 // an unknown option, a missing value, or a value given to an option without one.
 CommandArgs parseCommandArgs(const std::vector<std::string>& args,
-                             const std::vector<OptionSpec>& known);
+                             const std::vector<KnownOption>& known);
 
 // Puts the puzzle named by path on the board, with fresh options: a file in any form, "-" for
 // standard input, or the puzzle as an 81-character line when no file of that name exists.
