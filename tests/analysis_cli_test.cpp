@@ -107,11 +107,7 @@ bool isAnalysisMessage(const std::string& message) {
 TEST(AnalyseCommandTest, PrintsWhatEveryWaitShowsButTheLoneTrailer) {
     const std::string puzzle = readCollection("norvig_top95.txt")[3];
     RecordingScreen screen;
-    analysisScreen = &screen;
-    loadLine(puzzle);
-    resetAnalysisState();
-    startAnalysis();
-    analysisScreen = nullptr;
+    analyseLine(puzzle, screen);
     std::vector<std::string> expected;
     for (const std::string& message : screen.waits) {
         if (message != trailer) {

@@ -126,12 +126,7 @@ struct PlainRun {
 
 PlainRun plainRun(const std::string& puzzle) {
     RecordingScreen screen;
-    AnalysisScreen* const previous = analysisScreen;
-    analysisScreen = &screen;
-    loadLine(puzzle);
-    resetAnalysisState();
-    startAnalysis();
-    analysisScreen = previous;
+    analyseLine(puzzle, screen);
     return {screen.waits, allOptionsText()};
 }
 

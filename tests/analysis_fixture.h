@@ -31,6 +31,17 @@ inline std::string allOptionsText() {
     return text;
 }
 
+// The window's analysis of a puzzle line from its fresh options, with the space bar at every
+// wait; screen keeps what it showed, and the screen before it is put back.
+inline void analyseLine(const std::string& puzzle, RecordingScreen& screen) {
+    AnalysisScreen* const previous = analysisScreen;
+    analysisScreen = &screen;
+    loadLine(puzzle);
+    resetAnalysisState();
+    startAnalysis();
+    analysisScreen = previous;
+}
+
 class AnalysisTest : public ::testing::Test {
   protected:
     void SetUp() override {

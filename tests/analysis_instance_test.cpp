@@ -77,11 +77,7 @@ ShownStep stepOfMessage(const std::string& message) {
 // The window's analysis of the same puzzle, space at every wait: its steps and its ending.
 Outcome analyseBoard(const std::string& puzzle) {
     RecordingScreen screen;
-    analysisScreen = &screen;
-    loadLine(puzzle);
-    resetAnalysisState();
-    startAnalysis();
-    analysisScreen = nullptr;
+    analyseLine(puzzle, screen);
     Outcome outcome{AnalysisEnd::stuck, {}, allOptionsText()};
     for (const std::string& wait : screen.waits) {
         if (wait == "spel opgelost") {
