@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solution_count.h"
 
-#include <optional>
-
 #include "cell_bits.h"
 
 namespace vakkoor {
@@ -33,20 +31,9 @@ SolutionCount countSolutions(const Filling& givens) {
     for (std::uint8_t c = 0; c < 81; ++c) {
         problem.open[c] = givens[c] == 0;
     }
-    const std::optional<Filling> first = firstFilling(problem);
-    if (!first) {
-        return result;
-    }
-    result = {1, *first};
-    for (std::uint8_t c = 0; c < 81; ++c) {
-        if (problem.open[c]) {
-            problem.boundCells.push_back(c);
-            problem.boundDigits.push_back((*first)[c]);
-        }
-    }
-    // Without open cells there is nothing to vary and no bound to pass.
-    if (!problem.boundCells.empty() && firstFilling(problem)) {
-        result.count = 2;
+    const FirstFilling found = firstFillingAndWhetherAlone(problem);
+    if (found.filling) {
+        result = {found.alone ? 1 : 2, *found.filling};
     }
     return result;
 }
