@@ -19,15 +19,6 @@ std::uint8_t groupCell(std::uint8_t g, std::uint8_t k) {
     return static_cast<std::uint8_t>(groupTable[g].firstCell + groupTable[k].offset);
 }
 
-TCell& cellAtNr(std::uint8_t nr) {
-    return cellAtNr(board, nr);
-}
-
-TCell& cellAtNr(CellGrid& cells, std::uint8_t nr) {
-    const CellXY c = cellXY(nr);
-    return cells[c.x][c.y];
-}
-
 void clearBoard() {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         cellAtNr(nr) = TCell{ckFree, 0, allOptions};

@@ -65,8 +65,13 @@ constexpr std::uint8_t colCell(std::uint8_t x, std::uint8_t k) {
 std::uint8_t groupCell(std::uint8_t g, std::uint8_t k);
 
 // The cell record of a cell number, on the board or on another grid.
-TCell& cellAtNr(std::uint8_t nr);
-TCell& cellAtNr(CellGrid& cells, std::uint8_t nr);
+inline TCell& cellAtNr(CellGrid& cells, std::uint8_t nr) {
+    const CellXY c = cellXY(nr);
+    return cells[c.x][c.y];
+}
+inline TCell& cellAtNr(std::uint8_t nr) {
+    return cellAtNr(board, nr);
+}
 
 void clearBoard();
 bool boardFull();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "band_search.h"
 #include "board.h"
 #include "cell_bits.h"
 #include "unit_matching.h"
@@ -57,6 +58,8 @@ class Search {
     // The number of fillings below a propagated grid, up to limit; the first one found goes
     // to first.
     int count(const Grid& grid, int limit, Filling& first) const;
+    // As count, below the grid that start gives.
+    int countFromStart(const Grid& start, int limit, Filling& first) const;
     // The first filling in cell order below a propagated grid that holds the filling witness.
     Filling firstInOrder(Grid grid, Filling witness) const;
 
@@ -67,6 +70,9 @@ class Search {
     bool digitsFitUnits(const Grid& grid) const;
     Filling fillingOf(const Grid& grid) const;
     Branch branch(const Grid& grid) const;
+    // Counts as count does, but over candidates per band; for problems where every unit must
+    // hold every digit and no bound applies.
+    BandCandidates bandsOf(const Grid& grid) const;
 
     const FillProblem& problem_;
     // Units whose placed digits are 1..9 and distinct: only there must every digit appear.
@@ -75,6 +81,9 @@ class Search {
     Mask placedIn_[unitCount] = {};
     // needing_[d - 1]: bit u set for the complete units without a placed d.
     std::uint32_t needing_[9] = {};
+    // placedWith_[d - 1]: the cells not open that hold d.
+    CellBits placedWith_[9] = {};
+    bool bandsCount_ = false;
 };
 
 constexpr std::uint32_t allUnits = (1u << unitCount) - 1;
@@ -159,6 +168,12 @@ Search::Search(const FillProblem& problem) : problem_(problem) {
             }
         }
     }
+    for (int c = 0; c < 81; ++c) {
+        if (!problem.open[c] && digitBit(problem.placed[c]) != 0) {
+            placedWith_[problem.placed[c] - 1] |= cellBit(c);
+        }
+    }
+    bandsCount_ = allComplete_ && problem.boundCells.empty();
 }
 
 Grid Search::start() const {
@@ -355,7 +370,32 @@ Branch Search::branch(const Grid& grid) const {
     return best;
 }
 
+BandCandidates Search::bandsOf(const Grid& grid) const {
+    BandCandidates bands;
+    for (int d = 0; d < 9; ++d) {
+        const CellBits cells = grid.can[d] | placedWith_[d];
+        for (int b = 0; b < 3; ++b) {
+            bands.digit[d][b] = static_cast<std::uint32_t>(cells >> (bandCells * b)) & wholeBand;
+        }
+    }
+    for (int b = 0; b < 3; ++b) {
+        bands.open[b] = static_cast<std::uint32_t>(grid.undecided >> (bandCells * b)) & wholeBand;
+    }
+    return bands;
+}
+
+int Search::countFromStart(const Grid& start, int limit, Filling& first) const {
+    if (bandsCount_) {
+        return countBandFillings(bandsOf(start), limit, first);
+    }
+    Grid grid = start;
+    return propagate(grid) ? count(grid, limit, first) : 0;
+}
+
 int Search::count(const Grid& grid, int limit, Filling& first) const {
+    if (bandsCount_) {
+        return countBandFillings(bandsOf(grid), limit, first);
+    }
     if (grid.undecided == 0) {
         first = fillingOf(grid);
         return 1;
@@ -413,11 +453,8 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
 FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     const Search search(problem);
     Grid grid = search.start();
-    if (!search.propagate(grid)) {
-        return {};
-    }
     Filling first;
-    const int found = search.count(grid, 2, first);
+    const int found = search.countFromStart(grid, 2, first);
     if (found == 0) {
         return {};
     }
@@ -425,6 +462,7 @@ FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     if (found == 1) {
         return {first, true};
     }
+    search.propagate(grid);  // cannot fail: fillings lie below
     return {search.firstInOrder(grid, first), false};
 }
 

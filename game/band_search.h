@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Counting the fillings of a board whose every row, column and group must hold each digit once,
+// with the candidates kept per digit and per band of three rows, so that one 32-bit word answers
+// for a digit in three rows and three groups at once.
+#ifndef VAKKOOR_GAME_BAND_SEARCH_H
+#define VAKKOOR_GAME_BAND_SEARCH_H
+
+#include <cstdint>
+
+#include "fill_search.h"
+
+namespace vakkoor {
+
+constexpr int bandCells = 27;
+constexpr std::uint32_t wholeBand = (1u << bandCells) - 1;
+
+// Bit 9 * r + c of a band's word stands for the cell in row r of the band and column c; band b
+// holds the cells with index 27 * b to 27 * b + 26.
+struct BandCandidates {
+    // digit[d - 1][b]: the cells of band b that may still take d, and those that hold it.
+    std::uint32_t digit[9][3];
+    // The cells whose digit is still open; every other cell stands in exactly one digit's word.
+    std::uint32_t open[3];
+};
+
+// The number of fillings of start, up to limit; the first one found goes to first. In start, no
+// open cell may have a digit that a cell of its units holds.
+int countBandFillings(const BandCandidates& start, int limit, Filling& first);
+
+}  // namespace vakkoor
+
+#endif
