@@ -353,6 +353,36 @@ class BandSearch {
 
 }  // namespace
 
+std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
+                                               const std::array<bool, 81>& open) {
+    BandCandidates bands{};
+    std::uint32_t blocked[9][3] = {};
+    for (int c = 0; c < 81; ++c) {
+        const int b = c / bandCells;
+        const int p = c % bandCells;
+        const std::uint32_t bit = 1u << p;
+        if (open[c]) {
+            bands.open[b] |= bit;
+            continue;
+        }
+        const int d = placed[c] - 1;
+        if (d < 0 || d > 8 || (blocked[d][b] & bit) != 0) {
+            return std::nullopt;
+        }
+        bands.digit[d][b] |= bit;
+        blocked[d][b] |= bandTables.peersInBand[p];
+        const std::uint32_t column = columnOfBand << (p % 9);
+        blocked[d][(b + 1) % 3] |= column;
+        blocked[d][(b + 2) % 3] |= column;
+    }
+    for (int d = 0; d < 9; ++d) {
+        for (int b = 0; b < 3; ++b) {
+            bands.digit[d][b] |= bands.open[b] & ~blocked[d][b];
+        }
+    }
+    return bands;
+}
+
 int countBandFillings(const BandCandidates& start, int limit, Filling& first) {
     return BandSearch(limit, first).run(start);
 }

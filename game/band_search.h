@@ -5,7 +5,9 @@
 #ifndef VAKKOOR_GAME_BAND_SEARCH_H
 #define VAKKOOR_GAME_BAND_SEARCH_H
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "fill_search.h"
 
@@ -22,6 +24,11 @@ struct BandCandidates {
     // The cells whose digit is still open; every other cell stands in exactly one digit's word.
     std::uint32_t open[3];
 };
+
+// The candidates of a board whose open cells may take every digit that no placed digit of their
+// row, column or group holds; none when a placed digit is outside 1..9 or repeats in a unit.
+std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
+                                               const std::array<bool, 81>& open);
 
 // The number of fillings of start, up to limit; the first one found goes to first. In start, no
 // open cell may have a digit that a cell of its units holds.

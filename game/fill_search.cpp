@@ -58,8 +58,6 @@ class Search {
     // The number of fillings below a propagated grid, up to limit; the first one found goes
     // to first.
     int count(const Grid& grid, int limit, Filling& first) const;
-    // As count, below the grid that start gives.
-    int countFromStart(const Grid& start, int limit, Filling& first) const;
     // The first filling in cell order below a propagated grid that holds the filling witness.
     Filling firstInOrder(Grid grid, Filling witness) const;
 
@@ -384,14 +382,6 @@ BandCandidates Search::bandsOf(const Grid& grid) const {
     return bands;
 }
 
-int Search::countFromStart(const Grid& start, int limit, Filling& first) const {
-    if (bandsCount_) {
-        return countBandFillings(bandsOf(start), limit, first);
-    }
-    Grid grid = start;
-    return propagate(grid) ? count(grid, limit, first) : 0;
-}
-
 int Search::count(const Grid& grid, int limit, Filling& first) const {
     if (bandsCount_) {
         return countBandFillings(bandsOf(grid), limit, first);
@@ -448,13 +438,24 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
     return fillingOf(grid);
 }
 
+// The number of fillings up to two; the first one found goes to first.
+int countUpToTwo(const FillProblem& problem, Filling& first) {
+    if (problem.boundCells.empty()) {
+        if (const std::optional<BandCandidates> bands =
+                bandCandidatesOf(problem.placed, problem.open)) {
+            return countBandFillings(*bands, 2, first);
+        }
+    }
+    const Search search(problem);
+    Grid grid = search.start();
+    return search.propagate(grid) ? search.count(grid, 2, first) : 0;
+}
+
 }  // namespace
 
 FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
-    const Search search(problem);
-    Grid grid = search.start();
     Filling first;
-    const int found = search.countFromStart(grid, 2, first);
+    const int found = countUpToTwo(problem, first);
     if (found == 0) {
         return {};
     }
@@ -462,6 +463,8 @@ FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     if (found == 1) {
         return {first, true};
     }
+    const Search search(problem);
+    Grid grid = search.start();
     search.propagate(grid);  // cannot fail: fillings lie below
     return {search.firstInOrder(grid, first), false};
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -47,16 +48,18 @@ void writeFrom(const std::vector<std::uint8_t>& cells, std::size_t first, const 
     }
 }
 
-// The kind and digit of every cell: all that the solver's answer depends on.
-using BoardKey = std::array<std::uint8_t, 162>;
+// The whole board as it stood: the solver's answer depends on less, so an equal board can
+// only be the same problem.
+struct BoardKey {
+    TCell cells[10][10];
+    bool operator==(const BoardKey& other) const {
+        return std::memcmp(cells, other.cells, sizeof cells) == 0;
+    }
+};
 
 BoardKey boardKey() {
     BoardKey key;
-    for (std::uint8_t c = 0; c < 81; ++c) {
-        const TCell& cell = cellAtNr(static_cast<std::uint8_t>(c + 1));
-        key[2 * c] = cell.kind;
-        key[2 * c + 1] = cell.digit;
-    }
+    std::memcpy(key.cells, board, sizeof board);
     return key;
 }
 
@@ -118,9 +121,6 @@ std::uint8_t freshStart() {
 // cell keep their digits untested, that cell goes up, the cells after it are filled afresh;
 // the later that cell, the earlier the filling.
 std::uint8_t resume() {
-    if (lastOfItsPuzzle == boardKey()) {
-        return noSolution();
-    }
     const std::vector<std::uint8_t> cells = freeCells();
     const std::size_t consistent = consistentPrefix(cells);
     // Behind a clash the kept digits are not a partial solution; each cell is tried alone.
@@ -155,6 +155,10 @@ std::uint8_t resume() {
 std::uint8_t solve(std::uint8_t state) {
     if (state != ssFresh && state != ssFound) {
         return ssNone;
+    }
+    // A remembered board had no repeated digit.
+    if (state == ssFound && lastOfItsPuzzle == boardKey()) {
+        return noSolution();
     }
     if (fixedDigitsRepeat()) {
         return noSolution();

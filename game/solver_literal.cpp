@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <initializer_list>
-
 #include "board.h"
 #include "cell_bits.h"
 #include "options.h"
@@ -22,19 +20,24 @@ bool isFree(int n) {
 }  // namespace
 
 bool fixedDigitsRepeat() {
-    Mask seen[unitCount] = {};
+    Mask inRow[9] = {};
+    Mask inColumn[9] = {};
+    Mask inGroup[9] = {};
     for (int c = 0; c < 81; ++c) {
         const TCell& cell = cellAtNr(static_cast<std::uint8_t>(c + 1));
         if (cell.kind == ckFree || cell.digit < 1 || cell.digit > 9) {
             continue;
         }
         const Mask bit = digitMask(cell.digit);
-        for (const int u : {rowOfCell(c), 9 + colOfCell(c), 18 + groupOfCell(c)}) {
-            if ((seen[u] & bit) != 0) {
-                return true;
-            }
-            seen[u] |= bit;
+        Mask& row = inRow[rowOfCell(c)];
+        Mask& column = inColumn[colOfCell(c)];
+        Mask& group = inGroup[groupOfCell(c)];
+        if (((row | column | group) & bit) != 0) {
+            return true;
         }
+        row |= bit;
+        column |= bit;
+        group |= bit;
     }
     return false;
 }
