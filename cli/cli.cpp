@@ -110,7 +110,6 @@ int solveEach(const std::string& path, unsigned long maxSolutions, Solver solver
     return forEachPuzzleLine(path, in, out, err, [&](const PuzzleImage& image) {
         resetState();
         loadImage(image);
-        makeOptions();
         printSolutions(maxSolutions, solver, out);
         out << '\n';
     });
