@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The count of fillings over candidates kept per digit and band: the candidates it starts from,
+// the limit, and the filling it reports.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "band_search.h"
+#include "game_unit.h"
+#include "puzzles.h"
+
+namespace vakkoor {
+namespace {
+
+using testing::fillingOfLine;
+using testing::isValidSolution;
+using testing::keepsGivens;
+using testing::readCollection;
+
+const std::string emptyLine(81, '.');
+
+std::optional<BandCandidates> candidatesOfLine(const std::string& line) {
+    const Filling placed = fillingOfLine(line);
+    std::array<bool, 81> open{};
+    for (int c = 0; c < 81; ++c) {
+        open[c] = placed[c] == 0;
+    }
+    return bandCandidatesOf(placed, open);
+}
+
+std::string digitsOf(const Filling& filling) {
+    std::string digits;
+    for (const std::uint8_t d : filling) {
+        digits += static_cast<char>('0' + d);
+    }
+    return digits;
+}
+
+bool holds(const BandCandidates& bands, int cell, int digit) {
+    return (bands.digit[digit - 1][cell / bandCells] >> (cell % bandCells) & 1) != 0;
+}
+
+bool sameUnit(int a, int b) {
+    return a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
+}
+
+TEST(BandCandidates, RefuseDigitsThatRepeatInAUnit) {
+    const struct {
+        const char* what;
+        int first;
+        int second;
+    } repeats[] = {
+        {"row", 0, 8}, {"column", 4, 76}, {"group", 30, 50}, {"group across rows", 60, 80}};
+    for (const auto& repeat : repeats) {
+        std::string line = emptyLine;
+        line[repeat.first] = '7';
+        line[repeat.second] = '7';
+        EXPECT_FALSE(candidatesOfLine(line)) << repeat.what;
+        line[repeat.second] = '6';
+        EXPECT_TRUE(candidatesOfLine(line)) << repeat.what;
+    }
+}
+
+TEST(BandCandidates, RefuseAPlacedCellWithoutADigit) {
+    Filling placed{};
+    placed[10] = 3;
+    std::array<bool, 81> open{};
+    open.fill(true);
+    open[10] = false;
+    EXPECT_TRUE(bandCandidatesOf(placed, open));
+    open[11] = false;  // placed, but holding 0
+    EXPECT_FALSE(bandCandidatesOf(placed, open));
+}
+
+// Every open cell may take exactly the digits that no placed digit of its units holds, and a
+// placed cell stands in its own digit's word alone.
+TEST(BandCandidates, MatchTheDigitsEachCellStillSees) {
+    for (const std::string& line : readCollection("norvig_top95.txt")) {
+        const Filling placed = fillingOfLine(line);
+        const std::optional<BandCandidates> bands = candidatesOfLine(line);
+        ASSERT_TRUE(bands) << line;
+        for (int c = 0; c < 81; ++c) {
+            const bool open = (bands->open[c / bandCells] >> (c % bandCells) & 1) != 0;
+            ASSERT_EQ(open, placed[c] == 0) << line << " cell " << c;
+            for (int d = 1; d <= 9; ++d) {
+                bool expected = placed[c] == d;
+                if (open) {
+                    expected = true;
+                    for (int other = 0; other < 81; ++other) {
+                        expected = expected && !(sameUnit(c, other) && placed[other] == d);
+                    }
+                }
+                ASSERT_EQ(holds(*bands, c, d), expected) << line << " cell " << c << " digit " << d;
+            }
+        }
+    }
+}
+
+TEST(BandFillings, CountStopsAtTheLimitAndReportsARealFilling) {
+    for (const int limit : {1, 2, 7, 50}) {
+        Filling first{};
+        EXPECT_EQ(countBandFillings(*candidatesOfLine(emptyLine), limit, first), limit);
+        EXPECT_TRUE(isValidSolution(digitsOf(first))) << digitsOf(first);
+    }
+}
+
+TEST(BandFillings, UniquePuzzlesHaveOneFillingThatKeepsTheGivens) {
+    for (const char* name : {"norvig_top95.txt", "forum_hardest_1106.txt", "plb_hard20.txt"}) {
+        for (const std::string& line : readCollection(name)) {
+            Filling first{};
+            ASSERT_EQ(countBandFillings(*candidatesOfLine(line), 2, first), 1) << line;
+            const std::string digits = digitsOf(first);
+            EXPECT_TRUE(isValidSolution(digits) && keepsGivens(line, digits)) << line;
+        }
+    }
+}
+
+// The presses of the solve button until none is left: a search in cell order, above each
+// solution shown.
+int pressesUntilNone(const std::string& line) {
+    testing::loadLine(line);
+    int presses = 0;
+    for (std::uint8_t state = ssFresh; (state = solve(state)) == ssFound;) {
+        ++presses;
+    }
+    return presses;
+}
+
+// Counting every filling in any order ends where showing them one by one in order ends.
+TEST(BandFillings, CountEveryFillingAsThePressesShowThem) {
+    std::vector<std::string> lines = readCollection("tdoku_test_multi_solution.txt");
+    const std::vector<std::string> serg = readCollection("serg_benchmark_first5000.txt");
+    for (std::size_t i = 0; i < serg.size(); i += 250) {
+        lines.push_back(serg[i]);
+    }
+    for (const std::string& line : lines) {
+        Filling first{};
+        EXPECT_EQ(countBandFillings(*candidatesOfLine(line), 100000, first), pressesUntilNone(line))
+            << line;
+        EXPECT_TRUE(keepsGivens(line, digitsOf(first))) << line;
+    }
+}
+
+TEST(BandFillings, PuzzlesWithoutSolutionHaveNone) {
+    for (const char* name : {"no_solution.txt", "tdoku_test_no_solution.txt"}) {
+        for (const std::string& line : readCollection(name)) {
+            Filling first{};
+            const std::optional<BandCandidates> bands = candidatesOfLine(line);
+            EXPECT_TRUE(!bands || countBandFillings(*bands, 2, first) == 0) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vakkoor
