@@ -35,10 +35,12 @@ bool hasExtension(const std::string& path, const char* extension) {
 // The 81-character line of the digits of the cells that count, "." for the others.
 template <typename Counts>
 std::string lineOf(char emptyMark, Counts counts) {
-    std::string line;
+    std::string line(81, emptyMark);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const TCell& cell = cellAtNr(nr);
-        line += cell.digit != 0 && counts(cell) ? static_cast<char>('0' + cell.digit) : emptyMark;
+        if (cell.digit != 0 && counts(cell)) {
+            line[nr - 1] = static_cast<char>('0' + cell.digit);
+        }
     }
     return line;
 }

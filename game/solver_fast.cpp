@@ -18,6 +18,7 @@ namespace {
 // The free cells (indices 0..80) in ascending order.
 std::vector<std::uint8_t> freeCells() {
     std::vector<std::uint8_t> cells;
+    cells.reserve(81);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         if (cellAtNr(nr).kind == ckFree) {
             cells.push_back(static_cast<std::uint8_t>(nr - 1));
