@@ -105,26 +105,11 @@ std::uint32_t spreadOverRows(std::uint32_t columns) {
     return columns * columnOfBand;
 }
 
-// A digit's word in a band, at index 3 * (d - 1) + b.
-struct Words {
-    std::uint32_t word[27];
-    std::uint32_t open[3];
-};
-
 class BandSearch {
   public:
     BandSearch(int limit, Filling& first) : limit_(limit), first_(first) {}
 
-    int run(const BandCandidates& start) {
-        Words grid;
-        for (int d = 0; d < 9; ++d) {
-            for (int b = 0; b < 3; ++b) {
-                grid.word[3 * d + b] = start.digit[d][b];
-            }
-        }
-        for (int b = 0; b < 3; ++b) {
-            grid.open[b] = start.open[b];
-        }
+    int run(BandCandidates grid) {
         if (propagate(grid, allWords)) {
             descend(grid);
         }
@@ -136,13 +121,14 @@ class BandSearch {
 
     // Clears bits off word i; marks it to be narrowed again when that changed it. Without a
     // branch: whether a word changes is what a processor guesses worst.
-    static void clearBits(Words& grid, int i, std::uint32_t bits, std::uint32_t& dirty) {
+    static void clearBits(BandCandidates& grid, int i, std::uint32_t bits, std::uint32_t& dirty) {
         dirty |= static_cast<std::uint32_t>((grid.word[i] & bits) != 0) << i;
         grid.word[i] &= ~bits;
     }
 
     // Puts digit d in the cell bit of band b.
-    static void settle(Words& grid, int d, int b, std::uint32_t bit, std::uint32_t& dirty) {
+    static void settle(BandCandidates& grid, int d, int b, std::uint32_t bit,
+                       std::uint32_t& dirty) {
         const int p = __builtin_ctz(bit);
         for (int i = b; i < 27; i += 3) {
             clearBits(grid, i, bit, dirty);
@@ -157,7 +143,7 @@ class BandSearch {
 
     // Keeps the cells of word i that some placing of its digit in the band's rows and groups
     // uses, and settles the cells left alone in their row; false when no placing is left.
-    static bool narrowWord(Words& grid, int i, std::uint32_t& dirty) {
+    static bool narrowWord(BandCandidates& grid, int i, std::uint32_t& dirty) {
         const std::uint32_t kept = grid.word[i] & bandTables.cellsKept[segmentsOf(grid.word[i])];
         if (kept == 0) {
             return false;
@@ -173,7 +159,7 @@ class BandSearch {
     // Settles each open cell with one digit left and each digit with one place left in a
     // column, looking only where the words changed have touched; false when an open cell has
     // no digit or a column no place for a digit.
-    static bool singles(Words& grid, std::uint32_t changed, std::uint32_t& dirty) {
+    static bool singles(BandCandidates& grid, std::uint32_t changed, std::uint32_t& dirty) {
         constexpr std::uint32_t wordsOfFirstBand = 0111111111;
         for (int b = 0; b < 3; ++b) {
             if ((changed & wordsOfFirstBand << b) == 0) {
@@ -209,7 +195,7 @@ class BandSearch {
     // Keeps the columns of digit d's words that some placing of it once in every column and
     // group of a stack uses, and settles a cell left alone in its column; false when a stack
     // has no placing left.
-    static bool narrowColumns(Words& grid, int d, std::uint32_t& dirty) {
+    static bool narrowColumns(BandCandidates& grid, int d, std::uint32_t& dirty) {
         std::uint32_t* words = grid.word + 3 * d;
         const std::uint32_t columns[3] = {columnsOf(words[0]), columnsOf(words[1]),
                                           columnsOf(words[2])};
@@ -242,7 +228,9 @@ class BandSearch {
         return true;
     }
 
-    static bool propagate(Words& grid, std::uint32_t dirty) {
+    // Narrows the dirty words, then looks for singles where they changed, until nothing is
+    // dirty; false when the grid has no filling.
+    static bool propagate(BandCandidates& grid, std::uint32_t dirty) {
         while (dirty != 0) {
             std::uint32_t changed = 0;
             while (dirty != 0) {
@@ -262,7 +250,7 @@ class BandSearch {
 
     // The open cell to branch on: one with two digits left if there is one, else one with the
     // fewest. Returns false when no cell is open.
-    static bool branchCell(const Words& grid, int& band, std::uint32_t& bit) {
+    static bool branchCell(const BandCandidates& grid, int& band, std::uint32_t& bit) {
         std::uint32_t pairs[3];
         bool anyPair = false;
         for (int b = 0; b < 3; ++b) {
@@ -315,7 +303,7 @@ class BandSearch {
         return fewest < 10;
     }
 
-    void record(const Words& grid) {
+    void record(const BandCandidates& grid) {
         if (found_ == 0) {
             for (int i = 0; i < 27; ++i) {
                 for (std::uint32_t rest = grid.word[i]; rest != 0; rest &= rest - 1) {
@@ -327,7 +315,7 @@ class BandSearch {
         ++found_;
     }
 
-    void descend(const Words& grid) {
+    void descend(const BandCandidates& grid) {
         int b = 0;
         std::uint32_t bit = 0;
         if (!branchCell(grid, b, bit)) {
@@ -336,7 +324,7 @@ class BandSearch {
         }
         for (int d = 0; d < 9 && found_ < limit_; ++d) {
             if ((grid.word[3 * d + b] & bit) != 0) {
-                Words child = grid;
+                BandCandidates child = grid;
                 std::uint32_t dirty = 0;
                 settle(child, d, b, bit, dirty);
                 if (propagate(child, dirty)) {
@@ -369,7 +357,7 @@ std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
         if (d < 0 || d > 8 || (blocked[d][b] & bit) != 0) {
             return std::nullopt;
         }
-        bands.digit[d][b] |= bit;
+        bands.word[3 * d + b] |= bit;
         blocked[d][b] |= bandTables.peersInBand[p];
         const std::uint32_t column = columnOfBand << (p % 9);
         blocked[d][(b + 1) % 3] |= column;
@@ -377,7 +365,7 @@ std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
     }
     for (int d = 0; d < 9; ++d) {
         for (int b = 0; b < 3; ++b) {
-            bands.digit[d][b] |= bands.open[b] & ~blocked[d][b];
+            bands.word[3 * d + b] |= bands.open[b] & ~blocked[d][b];
         }
     }
     return bands;

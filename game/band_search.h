@@ -19,8 +19,8 @@ constexpr std::uint32_t wholeBand = (1u << bandCells) - 1;
 // Bit 9 * r + c of a band's word stands for the cell in row r of the band and column c; band b
 // holds the cells with index 27 * b to 27 * b + 26.
 struct BandCandidates {
-    // digit[d - 1][b]: the cells of band b that may still take d, and those that hold it.
-    std::uint32_t digit[9][3];
+    // word[3 * (d - 1) + b]: the cells of band b that may still take d, and those that hold it.
+    std::uint32_t word[27];
     // The cells whose digit is still open; every other cell stands in exactly one digit's word.
     std::uint32_t open[3];
 };

@@ -373,7 +373,8 @@ BandCandidates Search::bandsOf(const Grid& grid) const {
     for (int d = 0; d < 9; ++d) {
         const CellBits cells = grid.can[d] | placedWith_[d];
         for (int b = 0; b < 3; ++b) {
-            bands.digit[d][b] = static_cast<std::uint32_t>(cells >> (bandCells * b)) & wholeBand;
+            bands.word[3 * d + b] =
+                static_cast<std::uint32_t>(cells >> (bandCells * b)) & wholeBand;
         }
     }
     for (int b = 0; b < 3; ++b) {

@@ -39,7 +39,7 @@ std::string digitsOf(const Filling& filling) {
 }
 
 bool holds(const BandCandidates& bands, int cell, int digit) {
-    return (bands.digit[digit - 1][cell / bandCells] >> (cell % bandCells) & 1) != 0;
+    return (bands.word[3 * (digit - 1) + cell / bandCells] >> (cell % bandCells) & 1) != 0;
 }
 
 bool sameUnit(int a, int b) {
