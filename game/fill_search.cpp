@@ -68,8 +68,7 @@ class Search {
     bool digitsFitUnits(const Grid& grid) const;
     Filling fillingOf(const Grid& grid) const;
     Branch branch(const Grid& grid) const;
-    // Counts as count does, but over candidates per band; for problems where every unit must
-    // hold every digit and no bound applies.
+    // The grid's candidates per band, with the placed digits standing in their words.
     BandCandidates bandsOf(const Grid& grid) const;
 
     const FillProblem& problem_;
@@ -81,6 +80,7 @@ class Search {
     std::uint32_t needing_[9] = {};
     // placedWith_[d - 1]: the cells not open that hold d.
     CellBits placedWith_[9] = {};
+    // Every unit must hold every digit and no bound applies: the band search counts.
     bool bandsCount_ = false;
 };
 
