@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <vector>
+#include <algorithm>
 
 #include "analysis.h"
 #include "analysis_units.h"
@@ -35,68 +35,77 @@ void Analysis::copyToProbe() {
 
 namespace {
 
-// Where a subset of size k can lie in a unit: a naked one only among the positions with at
-// most k options; a hidden one only where k digits each have at most k places.
-struct SubsetRoom {
-    Mask nakedPositions;
-    bool hiddenPossible;
-
-    SubsetRoom(const Mask units[10], std::uint8_t k) : nakedPositions(0) {
-        Mask placedAtLeast[6] = {};  // [j]: the digits with at least j places
-        for (std::uint8_t p = 1; p <= 9; ++p) {
-            const Mask m = units[p];
-            for (int j = 5; j >= 2; --j) {
-                placedAtLeast[j] |= placedAtLeast[j - 1] & m;
-            }
-            placedAtLeast[1] |= m;
-            if (digitsIn(m) <= k) {
-                nakedPositions |= digitMask(p);
-            }
+// The positions of each digit: places[d] has bit p when unit[p] holds d.
+void placesOfDigits(const Mask unit[10], Mask places[10]) {
+    std::fill(places, places + 10, Mask{0});
+    for (std::uint8_t p = 1; p <= 9; ++p) {
+        for (unsigned digits = unit[p] & allOptions; digits != 0; digits &= digits - 1) {
+            places[__builtin_ctz(digits)] |= digitMask(p);
         }
-        hiddenPossible = digitsIn(allOptions & ~placedAtLeast[k + 1]) >= k;
     }
+}
 
-    bool rulesOut(Mask combination) const {
-        return !hiddenPossible && (combination & ~nakedPositions) != 0;
+// The options of each position: unit[p] has bit d when places[d] holds p.
+void optionsOfPositions(const Mask places[10], Mask unit[10]) {
+    std::fill(unit + 1, unit + 10, Mask{0});
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        for (unsigned positions = places[d]; positions != 0; positions &= positions - 1) {
+            unit[__builtin_ctz(positions)] |= digitMask(d);
+        }
     }
-};
+}
+
+int lowestCombination(CombinationSet set) {
+    const auto low = static_cast<std::uint64_t>(set);
+    return low != 0 ? __builtin_ctzll(low)
+                    : 64 + __builtin_ctzll(static_cast<std::uint64_t>(set >> 64));
+}
+
+// Applies the subset tests of one combination: a naked subset takes its digits from the
+// positions outside, a hidden one takes the digits found outside from the positions inside.
+void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
+    Mask in = 0;
+    Mask out = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (places[d] & combination) {
+            in |= digitMask(d);
+        }
+        if (places[d] & ~combination) {
+            out |= digitMask(d);
+        }
+    }
+    const bool naked = digitsIn(in) == k;
+    const bool hidden = digitsIn(out) == 9 - k;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (naked && (in & digitMask(d))) {
+            places[d] &= combination;
+        }
+        if (hidden && (out & digitMask(d))) {
+            places[d] &= static_cast<Mask>(~combination);
+        }
+    }
+}
 
 }  // namespace
 
+// Tries the combinations in order, each on the options that the earlier ones left.
 bool Analysis::reduceUnit(std::uint8_t k) {
-    const std::vector<Mask>& combinations = combinationsOfSize(k);
-    combiMask = combinations.back();
-    SubsetRoom room(unitBuf, k);
-    if (!room.hiddenPossible && digitsIn(room.nakedPositions) < k) {
+    const Combinations& combinations = combinationsOfSize[k];
+    combiMask = combinations.of[combinations.count - 1];
+    Mask places[10];
+    placesOfDigits(unitBuf, places);
+    CombinationSet pending = reducingCombinations(places, k);
+    if (pending == 0) {
         return false;
     }
-    Mask removed = 0;
-    UnitOptions options(unitBuf);
-    for (const Mask combination : combinations) {
-        if (room.rulesOut(combination)) {
-            continue;
-        }
-        const Mask in = options.inside(combination);
-        const Mask out = options.outside(combination);
-        // Either test removes only digits that lie both inside and outside the combination.
-        if ((in & out) == 0) {
-            continue;
-        }
-        const bool naked = digitsIn(in) == k;
-        const bool hidden = digitsIn(out) == 9 - k;
-        if (!naked && !hidden) {
-            continue;
-        }
-        for (std::uint8_t p = 1; p <= 9; ++p) {
-            const bool inside = combination & digitMask(p);
-            const Mask taken = !inside && naked ? in : inside && hidden ? out : 0;
-            removed |= unitBuf[p] & taken;
-            unitBuf[p] &= allOptions ^ taken;
-        }
-        options = UnitOptions(unitBuf);
-        room = SubsetRoom(unitBuf, k);
-    }
-    return removed != 0;
+    do {
+        const int i = lowestCombination(pending);
+        applyCombination(places, combinations.of[i], k);
+        const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;
+        pending = reducingCombinations(places, k) & ~triedSoFar;
+    } while (pending != 0);
+    optionsOfPositions(places, unitBuf);
+    return true;
 }
 
 // Reduces the nine units from firstUnit on, storing back each that changed; ends after the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,63 @@ TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
         EXPECT_EQ(unitBufDigits(analysis), c.after) << c.name;
         EXPECT_FALSE(analysis.reduceUnit(c.k)) << c.name << ": a second reduction finds nothing";
         EXPECT_EQ(unitBufDigits(analysis), c.after) << c.name;
+    }
+}
+
+// The subset tests of size k tried on every combination in enumeration order, each on the
+// options that the earlier ones left: what reduceUnit must compute, position by position.
+bool reduceByDefinition(Mask unit[10], std::uint8_t k) {
+    CellGrid unused{};
+    Analysis enumeration(unused);
+    bool removed = false;
+    enumeration.firstCombination(k);
+    do {
+        Mask in = 0;
+        Mask out = 0;
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            (enumeration.combiMask & digitMask(p) ? in : out) |= unit[p];
+        }
+        const bool naked = optionCount(in) == k;
+        const bool hidden = optionCount(out) == 9 - k;
+        if ((in & out) == 0 || (!naked && !hidden)) {
+            continue;
+        }
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            const bool inside = enumeration.combiMask & digitMask(p);
+            const Mask taken = inside ? (hidden ? out : 0) : (naked ? in : 0);
+            removed = removed || (unit[p] & taken) != 0;
+            unit[p] &= static_cast<Mask>(~taken);
+        }
+    } while (enumeration.nextCombination(k));
+    return removed;
+}
+
+TEST(ReduceUnitTest, AgreesWithTheDefinitionOnRandomUnits) {
+    CellGrid unused{};
+    Analysis analysis(unused);
+    std::mt19937 random(20240611);
+    // From nearly empty units, full of contradictions, to nearly full ones.
+    const std::vector<int> percentages = {15, 30, 45, 60, 75, 90};
+    for (int round = 0; round < 20000; ++round) {
+        const int percent = percentages[round % percentages.size()];
+        Mask unit[10] = {};
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            for (std::uint8_t d = 1; d <= 9; ++d) {
+                if (static_cast<int>(random() % 100) < percent) {
+                    unit[p] |= digitMask(d);
+                }
+            }
+        }
+        for (std::uint8_t k = 1; k <= 4; ++k) {
+            std::copy(unit, unit + 10, analysis.unitBuf);
+            Mask expected[10];
+            std::copy(unit, unit + 10, expected);
+            const bool removed = reduceByDefinition(expected, k);
+            ASSERT_EQ(analysis.reduceUnit(k), removed) << "round " << round << " size " << int(k);
+            ASSERT_EQ(std::vector<Mask>(analysis.unitBuf + 1, analysis.unitBuf + 10),
+                      std::vector<Mask>(expected + 1, expected + 10))
+                << "round " << round << " size " << int(k);
+        }
     }
 }
 
