@@ -79,7 +79,7 @@ class Analysis {
     Mask crossMarks[10] = {};     // per position, the options the step removes
     Mask boxMarks[10] = {};       // per position, the options the step rests on
     Mask combiMask = 0;           // positions 1..9 of the current combination
-    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe
+    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe; only it writes them
 
     // Pacing.
     void waitStep();
@@ -148,6 +148,13 @@ class Analysis {
     bool colTriplePhase();
     AnalysisEnd closeWith(AnalysisEnd end);
 
+    void storeProbeOptions(std::uint8_t nr, Mask options);
+
+    // [u][d]: the positions of unit u (1..27) whose probeGrid options hold d (1..9).
+    Mask probePlaces_[28][10] = {};
+    // The grid's options and places at the start of the probe, from which every trial starts.
+    Mask gridOptions_[10][10] = {};
+    Mask gridPlaces_[28][10] = {};
     std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
     bool running_ = false;              // startAnalysis has not returned yet
     bool freshStartPending_ = false;    // choosing analyse halted the running analysis

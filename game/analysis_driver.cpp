@@ -162,6 +162,9 @@ void Analysis::reset() {
     for (auto& column : probeGrid) {
         std::fill(std::begin(column), std::end(column), Mask{0});
     }
+    for (auto& unit : probePlaces_) {
+        std::fill(std::begin(unit), std::end(unit), Mask{0});
+    }
     running_ = false;
     freshStartPending_ = false;
     afterUnwind_.clear();

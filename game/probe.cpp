@@ -15,22 +15,63 @@ constexpr std::uint32_t unitBit(std::uint8_t u) {
     return std::uint32_t{1} << u;
 }
 
-// The row, column and group of a cell.
-constexpr std::uint32_t unitsOf(std::uint8_t nr) {
-    const CellXY c = cellXY(nr);
-    return unitBit(c.y) | unitBit(static_cast<std::uint8_t>(9 + c.x)) |
-           unitBit(static_cast<std::uint8_t>(18 + groupOf(nr)));
+// Where a cell lies: its row, column and group, and its position 1..9 in each.
+struct CellPlace {
+    CellXY xy;
+    std::uint8_t unit[3];
+    std::uint8_t position[3];
+    std::uint32_t units;  // the three as unit bits
+};
+
+struct CellPlaces {
+    CellPlace of[82];  // [nr]; 0 is unused
+};
+
+constexpr CellPlaces makeCellPlaces() {
+    CellPlaces places{};
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        const std::uint8_t g = groupOf(nr);
+        CellPlace& place = places.of[nr];
+        place.xy = c;
+        place.unit[0] = c.y;
+        place.unit[1] = static_cast<std::uint8_t>(9 + c.x);
+        place.unit[2] = static_cast<std::uint8_t>(18 + g);
+        place.position[0] = c.x;
+        place.position[1] = c.y;
+        place.position[2] = static_cast<std::uint8_t>(3 * ((c.y - 1) % 3) + (c.x - 1) % 3 + 1);
+        place.units = unitBit(place.unit[0]) | unitBit(place.unit[1]) | unitBit(place.unit[2]);
+    }
+    return places;
 }
+
+inline constexpr CellPlaces cellPlaces = makeCellPlaces();
 
 }  // namespace
 
 void Analysis::copyToProbe() {
-    for (std::uint8_t x = 1; x <= 9; ++x) {
-        for (std::uint8_t y = 1; y <= 9; ++y) {
-            probeGrid[x][y] = grid[x][y].options;
-        }
+    for (auto& unit : probePlaces_) {
+        std::fill(std::begin(unit), std::end(unit), Mask{0});
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellPlace& place = cellPlaces.of[nr];
+        probeGrid[place.xy.x][place.xy.y] = 0;
+        storeProbeOptions(nr, grid[place.xy.x][place.xy.y].options);
     }
     unreducedUnits_ = allUnits;
+}
+
+// Keeps the places of the digits in the cell's three units in step with its options.
+void Analysis::storeProbeOptions(std::uint8_t nr, Mask options) {
+    const CellPlace& place = cellPlaces.of[nr];
+    Mask& cell = probeGrid[place.xy.x][place.xy.y];
+    for (unsigned changed = (cell ^ options) & allOptions; changed != 0; changed &= changed - 1) {
+        const int d = __builtin_ctz(changed);
+        for (int i = 0; i < 3; ++i) {
+            probePlaces_[place.unit[i]][d] ^= digitMask(place.position[i]);
+        }
+    }
+    cell = options;
 }
 
 namespace {
@@ -86,14 +127,10 @@ void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
     }
 }
 
-}  // namespace
-
-// Tries the combinations in order, each on the options that the earlier ones left.
-bool Analysis::reduceUnit(std::uint8_t k) {
+// Tries the combinations of size k in order, each on the places that the earlier ones left;
+// true when one of them removed a place.
+bool reducePlaces(Mask places[10], std::uint8_t k) {
     const Combinations& combinations = combinationsOfSize[k];
-    combiMask = combinations.of[combinations.count - 1];
-    Mask places[10];
-    placesOfDigits(unitBuf, places);
     CombinationSet pending = reducingCombinations(places, k);
     if (pending == 0) {
         return false;
@@ -104,6 +141,17 @@ bool Analysis::reduceUnit(std::uint8_t k) {
         const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;
         pending = reducingCombinations(places, k) & ~triedSoFar;
     } while (pending != 0);
+    return true;
+}
+
+}  // namespace
+
+bool Analysis::reduceUnit(std::uint8_t k) {
+    Mask places[10];
+    placesOfDigits(unitBuf, places);
+    if (!reducePlaces(places, k)) {
+        return false;
+    }
     optionsOfPositions(places, unitBuf);
     return true;
 }
@@ -111,29 +159,27 @@ bool Analysis::reduceUnit(std::uint8_t k) {
 // Reduces the nine units from firstUnit on, storing back each that changed; ends after the
 // unit in which a cell is (or was already) left without options.
 bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
-    const auto probeAt = [this](std::uint8_t nr) -> Mask& {
-        const CellXY c = cellXY(nr);
-        return probeGrid[c.x][c.y];
-    };
     bool changed = false;
     for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
         // A unit that has not changed since it was reduced to no effect has nothing to give.
         if (!(unreducedUnits_ & unitBit(u))) {
             continue;
         }
-        for (std::uint8_t i = 1; i <= 9; ++i) {
-            unitBuf[i] = probeAt(memberCell(u, i));
-        }
-        if (reduceUnit(k)) {
+        Mask places[10];
+        std::copy(std::begin(probePlaces_[u]), std::end(probePlaces_[u]), places);
+        if (reducePlaces(places, k)) {
             changed = true;
+            Mask options[10];
+            optionsOfPositions(places, options);
             for (std::uint8_t i = 1; i <= 9; ++i) {
                 const std::uint8_t nr = memberCell(u, i);
-                if (unitBuf[i] == 0) {
+                if (options[i] == 0) {
                     emptyCell = nr;
                 }
-                if (probeAt(nr) != unitBuf[i]) {
-                    unreducedUnits_ |= unitsOf(nr);
-                    probeAt(nr) = unitBuf[i];
+                const CellPlace& place = cellPlaces.of[nr];
+                if (probeGrid[place.xy.x][place.xy.y] != options[i]) {
+                    unreducedUnits_ |= place.units;
+                    storeProbeOptions(nr, options[i]);
                 }
             }
         } else {
@@ -161,39 +207,47 @@ bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
 void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
     unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
-    const std::uint8_t g = groupOf(cellNr(x, y));
+    const CellPlace& placed = cellPlaces.of[cellNr(x, y)];
     for (std::uint8_t i = 1; i <= 9; ++i) {
-        probeGrid[x][i] &= keep;
-        probeGrid[i][y] &= keep;
-        probeGrid[groupCellX(g, i)][groupCellY(g, i)] &= keep;
+        for (const std::uint8_t u : placed.unit) {
+            const std::uint8_t nr = memberCell(u, i);
+            const CellPlace& place = cellPlaces.of[nr];
+            storeProbeOptions(nr, probeGrid[place.xy.x][place.xy.y] & keep);
+        }
     }
 }
 
-// Places d in (x, y) on a fresh copy of the grid's options and reduces with subsets of size k
-// until nothing changes; true when some cell is left without options.
 // The units whose options on the grid a reduction of size k would change.
 std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
     std::uint32_t units = 0;
     for (std::uint8_t u = 1; u <= 27; ++u) {
-        loadUnit(u);
-        if (reduceUnit(k)) {
+        Mask places[10];
+        std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), places);
+        if (reducePlaces(places, k)) {
             units |= unitBit(u);
         }
     }
     return units;
 }
 
+// Places d in (x, y), which has other options too, on a fresh copy of the grid's options and
+// reduces with subsets of size k until nothing changes; true when some cell is left without
+// options.
 bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
                           std::uint8_t& emptyCell, std::uint32_t reducible) {
-    copyToProbe();
+    std::copy(&gridOptions_[0][0], &gridOptions_[0][0] + 100, &probeGrid[0][0]);
+    std::copy(&gridPlaces_[0][0], &gridPlaces_[0][0] + 280, &probePlaces_[0][0]);
     trialPlace(x, y, digitMask(d));
-    probeGrid[x][y] = digitMask(d);
-    // A unit that the trial left as it is on the grid reduces as it does there.
+    const std::uint8_t nr = cellNr(x, y);
+    storeProbeOptions(nr, digitMask(d));
+    // A unit that the trial left as it is on the grid reduces as it does there. The trial
+    // changed the cell itself and the cells of its units that could hold d.
     unreducedUnits_ = reducible;
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const CellXY c = cellXY(nr);
-        if (probeGrid[c.x][c.y] != grid[c.x][c.y].options) {
-            unreducedUnits_ |= unitsOf(nr);
+    const CellPlace& place = cellPlaces.of[nr];
+    for (int i = 0; i < 3; ++i) {
+        const std::uint8_t u = place.unit[i];
+        for (unsigned holding = gridPlaces_[u][d]; holding != 0; holding &= holding - 1) {
+            unreducedUnits_ |= cellPlaces.of[memberCell(u, __builtin_ctz(holding))].units;
         }
     }
     bool changed = true;
@@ -224,6 +278,10 @@ void Analysis::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t
 
 bool Analysis::probeStep() {
     std::uint8_t emptyCell = 0;
+    // Every trial starts from the grid's options and their places.
+    copyToProbe();
+    std::copy(&probeGrid[0][0], &probeGrid[0][0] + 100, &gridOptions_[0][0]);
+    std::copy(&probePlaces_[0][0], &probePlaces_[0][0] + 280, &gridPlaces_[0][0]);
     for (std::uint8_t k = 1; k <= 4; ++k) {
         const std::uint32_t reducible = reducibleUnits(k);
         for (std::uint8_t n = 1; n <= 81; ++n) {
