@@ -127,21 +127,29 @@ void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
     }
 }
 
-// Tries the combinations of size k in order, each on the places that the earlier ones left;
-// true when one of them removed a place.
-bool reducePlaces(Mask places[10], std::uint8_t k) {
+enum class Reduction : std::uint8_t {
+    none,    // no combination removed anything
+    some,    // something was removed, and another pass might remove more
+    atRest,  // something was removed, and another pass would remove nothing
+};
+
+// Tries the combinations of size k in order, each on the places that the earlier ones left.
+Reduction reducePlaces(Mask places[10], std::uint8_t k) {
     const Combinations& combinations = combinationsOfSize[k];
     CombinationSet pending = reducingCombinations(places, k);
     if (pending == 0) {
-        return false;
+        return Reduction::none;
     }
-    do {
+    for (;;) {
         const int i = lowestCombination(pending);
         applyCombination(places, combinations.of[i], k);
+        const CombinationSet reducing = reducingCombinations(places, k);
         const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;
-        pending = reducingCombinations(places, k) & ~triedSoFar;
-    } while (pending != 0);
-    return true;
+        pending = reducing & ~triedSoFar;
+        if (pending == 0) {
+            return reducing == 0 ? Reduction::atRest : Reduction::some;
+        }
+    }
 }
 
 }  // namespace
@@ -149,7 +157,7 @@ bool reducePlaces(Mask places[10], std::uint8_t k) {
 bool Analysis::reduceUnit(std::uint8_t k) {
     Mask places[10];
     placesOfDigits(unitBuf, places);
-    if (!reducePlaces(places, k)) {
+    if (reducePlaces(places, k) == Reduction::none) {
         return false;
     }
     optionsOfPositions(places, unitBuf);
@@ -167,7 +175,8 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
         }
         Mask places[10];
         std::copy(std::begin(probePlaces_[u]), std::end(probePlaces_[u]), places);
-        if (reducePlaces(places, k)) {
+        const Reduction reduction = reducePlaces(places, k);
+        if (reduction != Reduction::none) {
             changed = true;
             Mask options[10];
             optionsOfPositions(places, options);
@@ -181,6 +190,9 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
                     unreducedUnits_ |= place.units;
                     storeProbeOptions(nr, options[i]);
                 }
+            }
+            if (reduction == Reduction::atRest) {
+                unreducedUnits_ &= ~unitBit(u);
             }
         } else {
             unreducedUnits_ &= ~unitBit(u);
@@ -223,7 +235,7 @@ std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
     for (std::uint8_t u = 1; u <= 27; ++u) {
         Mask places[10];
         std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), places);
-        if (reducePlaces(places, k)) {
+        if (reducePlaces(places, k) != Reduction::none) {
             units |= unitBit(u);
         }
     }
