@@ -2,16 +2,43 @@
 #include "analysis_units.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vakkoor {
 
 namespace {
 
-// A count of 0..15 for every combination at once, one set per binary digit of the count. Set
-// is wide enough for the combinations of one size.
+// The 9 and 36 combinations of sizes 1 and 2 fit in one machine word; those of sizes 3 and 4
+// take two, which one vector register handles in a single operation.
+using WordSet = std::uint64_t;
+using VectorSet = std::uint64_t __attribute__((vector_size(16)));
+
+template <typename Set>
+Set narrowed(const CombinationSet& set) {
+    if constexpr (sizeof(Set) == sizeof(set)) {
+        Set narrow;
+        std::memcpy(&narrow, &set, sizeof narrow);
+        return narrow;
+    } else {
+        return static_cast<Set>(set);
+    }
+}
+
+template <typename Set>
+CombinationSet widened(Set set) {
+    if constexpr (sizeof(Set) == sizeof(CombinationSet)) {
+        CombinationSet wide;
+        std::memcpy(&wide, &set, sizeof wide);
+        return wide;
+    } else {
+        return set;
+    }
+}
+
+// A count of 0..15 for every combination at once, one set per binary digit of the count.
 template <typename Set>
 struct CountPerCombination {
-    Set ones = 0, twos = 0, fours = 0, eights = 0;
+    Set ones{}, twos{}, fours{}, eights{};
 
     // Adds one to the count of each combination in the set.
     void add(Set set) {
@@ -36,24 +63,23 @@ CombinationSet reducingCombinationsIn(const Mask places[10], std::uint8_t k) {
     const Combinations& combinations = combinationsOfSize[k];
     CountPerCombination<Set> inside;    // digits with a place inside the combination
     CountPerCombination<Set> confined;  // digits with no place outside it
-    Set shared = 0;                     // some digit has places inside and outside
+    Set shared{};                       // some digit has places inside and outside
     for (std::uint8_t d = 1; d <= 9; ++d) {
         const unsigned set = (places[d] >> 1) & 511;
-        const auto meeting = static_cast<Set>(combinations.meeting[set]);
-        const auto covering = static_cast<Set>(combinations.covering[set]);
+        const Set meeting = narrowed<Set>(combinations.meeting[set]);
+        const Set covering = narrowed<Set>(combinations.covering[set]);
         shared |= meeting & ~covering;
         inside.add(meeting);
         confined.add(covering);
     }
-    return shared & (inside.equalTo(k) | confined.equalTo(k));
+    return widened(shared & (inside.equalTo(k) | confined.equalTo(k)));
 }
 
 }  // namespace
 
 CombinationSet reducingCombinations(const Mask places[10], std::uint8_t k) {
-    // The 9 and 36 combinations of sizes 1 and 2 fit in one machine word.
-    return k <= 2 ? reducingCombinationsIn<std::uint64_t>(places, k)
-                  : reducingCombinationsIn<CombinationSet>(places, k);
+    return k <= 2 ? reducingCombinationsIn<WordSet>(places, k)
+                  : reducingCombinationsIn<VectorSet>(places, k);
 }
 
 }  // namespace vakkoor
