@@ -219,10 +219,15 @@ bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
 void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
     unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
-    const CellPlace& placed = cellPlaces.of[cellNr(x, y)];
-    for (std::uint8_t i = 1; i <= 9; ++i) {
-        for (const std::uint8_t u : placed.unit) {
-            const std::uint8_t nr = memberCell(u, i);
+    for (const std::uint8_t u : cellPlaces.of[cellNr(x, y)].unit) {
+        // Only the cells that hold one of the digits change.
+        unsigned holding = 0;
+        for (unsigned digits = mask & allOptions; digits != 0; digits &= digits - 1) {
+            holding |= probePlaces_[u][__builtin_ctz(digits)];
+        }
+        for (; holding != 0; holding &= holding - 1) {
+            const std::uint8_t nr =
+                memberCell(u, static_cast<std::uint8_t>(__builtin_ctz(holding)));
             const CellPlace& place = cellPlaces.of[nr];
             storeProbeOptions(nr, probeGrid[place.xy.x][place.xy.y] & keep);
         }
