@@ -8,32 +8,7 @@ namespace vakkoor {
 
 namespace {
 
-// The 9 and 36 combinations of sizes 1 and 2 fit in one machine word; those of sizes 3 and 4
-// take two, which one vector register handles in a single operation.
-using WordSet = std::uint64_t;
 using VectorSet = std::uint64_t __attribute__((vector_size(16)));
-
-template <typename Set>
-Set narrowed(const CombinationSet& set) {
-    if constexpr (sizeof(Set) == sizeof(set)) {
-        Set narrow;
-        std::memcpy(&narrow, &set, sizeof narrow);
-        return narrow;
-    } else {
-        return static_cast<Set>(set);
-    }
-}
-
-template <typename Set>
-CombinationSet widened(Set set) {
-    if constexpr (sizeof(Set) == sizeof(CombinationSet)) {
-        CombinationSet wide;
-        std::memcpy(&wide, &set, sizeof wide);
-        return wide;
-    } else {
-        return set;
-    }
-}
 
 // A count of 0..15 for every combination at once, one set per binary digit of the count.
 template <typename Set>
@@ -58,28 +33,56 @@ struct CountPerCombination {
     }
 };
 
-template <typename Set>
-CombinationSet reducingCombinationsIn(const Mask places[10], std::uint8_t k) {
+VectorSet asVector(const CombinationSet& set) {
+    VectorSet vector;
+    std::memcpy(&vector, &set, sizeof vector);
+    return vector;
+}
+
+CombinationSet asCombinationSet(const VectorSet& vector) {
+    CombinationSet set;
+    std::memcpy(&set, &vector, sizeof set);
+    return set;
+}
+
+// Sizes 1 and 2: the 9 or 36 combinations fit in one word, so that one vector holds both
+// counts, the digits with a place inside the combination beside those with none outside it.
+CombinationSet reducingSmallCombinations(const Mask places[10], std::uint8_t k) {
     const Combinations& combinations = combinationsOfSize[k];
-    CountPerCombination<Set> inside;    // digits with a place inside the combination
-    CountPerCombination<Set> confined;  // digits with no place outside it
-    Set shared{};                       // some digit has places inside and outside
+    CountPerCombination<VectorSet> counts;
+    std::uint64_t shared = 0;  // some digit has places inside and outside
     for (std::uint8_t d = 1; d <= 9; ++d) {
         const unsigned set = (places[d] >> 1) & 511;
-        const Set meeting = narrowed<Set>(combinations.meeting[set]);
-        const Set covering = narrowed<Set>(combinations.covering[set]);
+        const auto meeting = static_cast<std::uint64_t>(combinations.meeting[set]);
+        const auto covering = static_cast<std::uint64_t>(combinations.covering[set]);
+        shared |= meeting & ~covering;
+        counts.add(VectorSet{meeting, covering});
+    }
+    const VectorSet equal = counts.equalTo(k);
+    return shared & (equal[0] | equal[1]);
+}
+
+// Sizes 3 and 4: the 84 or 126 combinations take a vector for each count.
+CombinationSet reducingLargeCombinations(const Mask places[10], std::uint8_t k) {
+    const Combinations& combinations = combinationsOfSize[k];
+    CountPerCombination<VectorSet> inside;    // digits with a place inside the combination
+    CountPerCombination<VectorSet> confined;  // digits with no place outside it
+    VectorSet shared{};                       // some digit has places inside and outside
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        const unsigned set = (places[d] >> 1) & 511;
+        const VectorSet meeting = asVector(combinations.meeting[set]);
+        const VectorSet covering = asVector(combinations.covering[set]);
         shared |= meeting & ~covering;
         inside.add(meeting);
         confined.add(covering);
     }
-    return widened(shared & (inside.equalTo(k) | confined.equalTo(k)));
+    return asCombinationSet(shared & (inside.equalTo(k) | confined.equalTo(k)));
 }
 
 }  // namespace
 
 CombinationSet reducingCombinations(const Mask places[10], std::uint8_t k) {
-    return k <= 2 ? reducingCombinationsIn<WordSet>(places, k)
-                  : reducingCombinationsIn<VectorSet>(places, k);
+    return k <= 2 ? reducingSmallCombinations(places, k) : reducingLargeCombinations(places, k);
 }
 
 }  // namespace vakkoor
