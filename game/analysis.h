@@ -62,6 +62,9 @@ enum class AnalysisEnd : std::uint8_t {
     stuck,   // no rule finds anything more and the puzzle is not solved
 };
 
+// The ways in which the probe's placing of a digit in a cell can change a unit.
+constexpr int trialViewCount = 21;
+
 class Analysis {
   public:
     explicit Analysis(CellGrid& cells) : grid(cells) {}
@@ -149,12 +152,19 @@ class Analysis {
     AnalysisEnd closeWith(AnalysisEnd end);
 
     void storeProbeOptions(std::uint8_t nr, Mask options);
+    bool trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k);
 
     // [u][d]: the positions of unit u (1..27) whose probeGrid options hold d (1..9).
     Mask probePlaces_[28][10] = {};
     // The grid's options and places at the start of the probe, from which every trial starts.
     Mask gridOptions_[10][10] = {};
     Mask gridPlaces_[28][10] = {};
+    // [u][d][view]: whether unit u, as a trial of d in a cell that sees it so leaves it, reduces
+    // with the subsets of the current size.
+    static constexpr std::uint8_t startUnknown = 0;
+    static constexpr std::uint8_t startAtRest = 1;
+    static constexpr std::uint8_t startReducing = 2;
+    std::uint8_t trialStarts_[28][10][trialViewCount] = {};
     std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
     bool running_ = false;              // startAnalysis has not returned yet
     bool freshStartPending_ = false;    // choosing analyse halted the running analysis

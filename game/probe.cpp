@@ -47,6 +47,58 @@ constexpr CellPlaces makeCellPlaces() {
 
 inline constexpr CellPlaces cellPlaces = makeCellPlaces();
 
+constexpr bool sameUnit(std::uint8_t a, std::uint8_t b) {
+    return cellXY(a).x == cellXY(b).x || cellXY(a).y == cellXY(b).y || groupOf(a) == groupOf(b);
+}
+
+constexpr std::uint8_t noView = 0xFF;
+
+// How placing a digit in a cell changes a unit, which is all that a trial's first reduction of
+// the unit depends on. A unit holding the cell loses the digit everywhere but in the cell,
+// which keeps only the digit: views 0..8 by the cell's position. Any other unit loses the digit
+// in the positions it shares with the cell's units: one view for each such set of positions.
+struct TrialViews {
+    std::uint8_t view[28][82];  // [u][nr]; noView for a unit the cell does not see
+    Mask seen[28][82];          // [u][nr]: the positions of u that the cell sees
+};
+
+constexpr TrialViews makeTrialViews() {
+    TrialViews views{};
+    for (std::uint8_t u = 1; u <= 27; ++u) {
+        Mask seenSets[trialViewCount] = {};
+        int seenCount = 9;
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            Mask seen = 0;
+            std::uint8_t position = 0;
+            for (std::uint8_t p = 1; p <= 9; ++p) {
+                if (unitMembers.cell[u][p] == nr) {
+                    position = p;
+                }
+                if (sameUnit(unitMembers.cell[u][p], nr)) {
+                    seen = static_cast<Mask>(seen | digitMask(p));
+                }
+            }
+            views.seen[u][nr] = seen;
+            views.view[u][nr] = noView;
+            if (position != 0) {
+                views.view[u][nr] = static_cast<std::uint8_t>(position - 1);
+            } else if (seen != 0) {
+                int v = 9;
+                while (v < seenCount && seenSets[v] != seen) {
+                    ++v;
+                }
+                if (v == seenCount) {
+                    seenSets[seenCount++] = seen;
+                }
+                views.view[u][nr] = static_cast<std::uint8_t>(v);
+            }
+        }
+    }
+    return views;
+}
+
+inline constexpr TrialViews trialViews = makeTrialViews();
+
 }  // namespace
 
 void Analysis::copyToProbe() {
@@ -247,6 +299,28 @@ std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
     return units;
 }
 
+// Whether unit u, as placing d in cell nr leaves it, reduces with subsets of size k; known
+// after the first trial that leaves it so.
+bool Analysis::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k) {
+    const std::uint8_t view = trialViews.view[u][nr];
+    std::uint8_t& known = trialStarts_[u][d][view];
+    if (known == startUnknown) {
+        Mask places[10];
+        std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), places);
+        if (view < 9) {
+            const Mask cell = digitMask(static_cast<std::uint8_t>(view + 1));
+            for (Mask& positions : places) {
+                positions &= static_cast<Mask>(~cell);
+            }
+            places[d] = cell;
+        } else {
+            places[d] &= static_cast<Mask>(~trialViews.seen[u][nr]);
+        }
+        known = reducePlaces(places, k) == Reduction::none ? startAtRest : startReducing;
+    }
+    return known == startReducing;
+}
+
 // Places d in (x, y), which has other options too, on a fresh copy of the grid's options and
 // reduces with subsets of size k until nothing changes; true when some cell is left without
 // options.
@@ -257,14 +331,22 @@ bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::u
     trialPlace(x, y, digitMask(d));
     const std::uint8_t nr = cellNr(x, y);
     storeProbeOptions(nr, digitMask(d));
-    // A unit that the trial left as it is on the grid reduces as it does there. The trial
-    // changed the cell itself and the cells of its units that could hold d.
-    unreducedUnits_ = reducible;
+    // The trial changed the cell itself and the cells of its units that could hold d. A unit
+    // that it left as it is on the grid reduces as it does there; one that it changed waits
+    // until a cell of it changes again when it starts at rest.
+    std::uint32_t changedUnits = 0;
     const CellPlace& place = cellPlaces.of[nr];
     for (int i = 0; i < 3; ++i) {
         const std::uint8_t u = place.unit[i];
         for (unsigned holding = gridPlaces_[u][d]; holding != 0; holding &= holding - 1) {
-            unreducedUnits_ |= cellPlaces.of[memberCell(u, __builtin_ctz(holding))].units;
+            changedUnits |= cellPlaces.of[memberCell(u, __builtin_ctz(holding))].units;
+        }
+    }
+    unreducedUnits_ = reducible & ~changedUnits;
+    for (std::uint32_t units = changedUnits; units != 0; units &= units - 1) {
+        const auto u = static_cast<std::uint8_t>(__builtin_ctz(units));
+        if (trialStartReduces(u, nr, d, k)) {
+            unreducedUnits_ |= unitBit(u);
         }
     }
     bool changed = true;
@@ -301,6 +383,8 @@ bool Analysis::probeStep() {
     std::copy(&probePlaces_[0][0], &probePlaces_[0][0] + 280, &gridPlaces_[0][0]);
     for (std::uint8_t k = 1; k <= 4; ++k) {
         const std::uint32_t reducible = reducibleUnits(k);
+        std::fill(&trialStarts_[0][0][0], &trialStarts_[0][0][0] + sizeof trialStarts_,
+                  startUnknown);
         for (std::uint8_t n = 1; n <= 81; ++n) {
             const CellXY c = cellXY(n);
             const Mask options = grid[c.x][c.y].options;
