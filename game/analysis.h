@@ -160,11 +160,12 @@ class Analysis {
     Mask gridOptions_[10][10] = {};
     Mask gridPlaces_[28][10] = {};
     // [u][d][view]: whether unit u, as a trial of d in a cell that sees it so leaves it, reduces
-    // with the subsets of the current size.
+    // with subsets of size k, in bits 2k-2 and 2k-1; for u as trialStartPlaces_[u] has it.
     static constexpr std::uint8_t startUnknown = 0;
     static constexpr std::uint8_t startAtRest = 1;
     static constexpr std::uint8_t startReducing = 2;
     std::uint8_t trialStarts_[28][10][trialViewCount] = {};
+    Mask trialStartPlaces_[28][10] = {};
     std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
     bool running_ = false;              // startAnalysis has not returned yet
     bool freshStartPending_ = false;    // choosing analyse halted the running analysis

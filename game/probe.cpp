@@ -303,7 +303,9 @@ std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
 // after the first trial that leaves it so.
 bool Analysis::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k) {
     const std::uint8_t view = trialViews.view[u][nr];
-    std::uint8_t& known = trialStarts_[u][d][view];
+    std::uint8_t& sizes = trialStarts_[u][d][view];
+    const int shift = 2 * (k - 1);
+    auto known = static_cast<std::uint8_t>((sizes >> shift) & 3);
     if (known == startUnknown) {
         Mask places[10];
         std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), places);
@@ -317,6 +319,7 @@ bool Analysis::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d
             places[d] &= static_cast<Mask>(~trialViews.seen[u][nr]);
         }
         known = reducePlaces(places, k) == Reduction::none ? startAtRest : startReducing;
+        sizes = static_cast<std::uint8_t>(sizes | known << shift);
     }
     return known == startReducing;
 }
@@ -381,10 +384,17 @@ bool Analysis::probeStep() {
     copyToProbe();
     std::copy(&probeGrid[0][0], &probeGrid[0][0] + 100, &gridOptions_[0][0]);
     std::copy(&probePlaces_[0][0], &probePlaces_[0][0] + 280, &gridPlaces_[0][0]);
+    // What the trials of earlier probes learnt of a unit holds while the unit is as it was.
+    for (std::uint8_t u = 1; u <= 27; ++u) {
+        if (!std::equal(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]),
+                        trialStartPlaces_[u])) {
+            std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), trialStartPlaces_[u]);
+            std::fill(&trialStarts_[u][0][0], &trialStarts_[u][0][0] + sizeof trialStarts_[u],
+                      std::uint8_t{0});
+        }
+    }
     for (std::uint8_t k = 1; k <= 4; ++k) {
         const std::uint32_t reducible = reducibleUnits(k);
-        std::fill(&trialStarts_[0][0][0], &trialStarts_[0][0][0] + sizeof trialStarts_,
-                  startUnknown);
         for (std::uint8_t n = 1; n <= 81; ++n) {
             const CellXY c = cellXY(n);
             const Mask options = grid[c.x][c.y].options;
