@@ -152,6 +152,7 @@ class Analysis {
     AnalysisEnd closeWith(AnalysisEnd end);
 
     void storeProbeOptions(std::uint8_t nr, Mask options);
+    Mask storeReducedUnit(std::uint8_t u, const Mask places[10]);
     bool trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k);
 
     // [u][d]: the positions of unit u (1..27) whose probeGrid options hold d (1..9).

@@ -10,6 +10,7 @@ namespace vakkoor {
 namespace {
 
 constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
+constexpr Mask allPositions = 0x3FE;            // positions 1..9 of a unit
 
 constexpr std::uint32_t unitBit(std::uint8_t u) {
     return std::uint32_t{1} << u;
@@ -216,6 +217,31 @@ bool Analysis::reduceUnit(std::uint8_t k) {
     return true;
 }
 
+// Takes from the probe what the reduction of unit u to places removed, and marks the units of
+// every cell that changed; the positions left without options.
+Mask Analysis::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
+    unsigned changedPositions = 0;
+    unsigned heldPositions = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        heldPositions |= places[d];
+        unsigned removed = probePlaces_[u][d] & ~places[d];
+        changedPositions |= removed;
+        for (; removed != 0; removed &= removed - 1) {
+            const CellPlace& place =
+                cellPlaces.of[memberCell(u, static_cast<std::uint8_t>(__builtin_ctz(removed)))];
+            probeGrid[place.xy.x][place.xy.y] &= static_cast<Mask>(~digitMask(d));
+            for (int i = 0; i < 3; ++i) {
+                probePlaces_[place.unit[i]][d] &= static_cast<Mask>(~digitMask(place.position[i]));
+            }
+        }
+    }
+    for (; changedPositions != 0; changedPositions &= changedPositions - 1) {
+        const auto p = static_cast<std::uint8_t>(__builtin_ctz(changedPositions));
+        unreducedUnits_ |= cellPlaces.of[memberCell(u, p)].units;
+    }
+    return static_cast<Mask>(allPositions & ~heldPositions);
+}
+
 // Reduces the nine units from firstUnit on, storing back each that changed; ends after the
 // unit in which a cell is (or was already) left without options.
 bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
@@ -230,18 +256,9 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
         const Reduction reduction = reducePlaces(places, k);
         if (reduction != Reduction::none) {
             changed = true;
-            Mask options[10];
-            optionsOfPositions(places, options);
-            for (std::uint8_t i = 1; i <= 9; ++i) {
-                const std::uint8_t nr = memberCell(u, i);
-                if (options[i] == 0) {
-                    emptyCell = nr;
-                }
-                const CellPlace& place = cellPlaces.of[nr];
-                if (probeGrid[place.xy.x][place.xy.y] != options[i]) {
-                    unreducedUnits_ |= place.units;
-                    storeProbeOptions(nr, options[i]);
-                }
+            const Mask empty = storeReducedUnit(u, places);
+            if (empty != 0) {
+                emptyCell = memberCell(u, static_cast<std::uint8_t>(31 - __builtin_clz(empty)));
             }
             if (reduction == Reduction::atRest) {
                 unreducedUnits_ &= ~unitBit(u);
