@@ -62,6 +62,9 @@ enum class AnalysisEnd : std::uint8_t {
     stuck,   // no rule finds anything more and the puzzle is not solved
 };
 
+// The ways in which the probe's placing of a digit in a cell can change a unit.
+constexpr int trialViewCount = 21;
+
 class Analysis {
   public:
     explicit Analysis(CellGrid& cells) : grid(cells) {}
@@ -79,7 +82,7 @@ class Analysis {
     Mask crossMarks[10] = {};     // per position, the options the step removes
     Mask boxMarks[10] = {};       // per position, the options the step rests on
     Mask combiMask = 0;           // positions 1..9 of the current combination
-    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe
+    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe; only it writes them
 
     // Pacing.
     void waitStep();
@@ -148,14 +151,50 @@ class Analysis {
     bool colTriplePhase();
     AnalysisEnd closeWith(AnalysisEnd end);
 
+    void storeProbeOptions(std::uint8_t nr, Mask options);
+    Mask storeReducedUnit(std::uint8_t u, const Mask places[10]);
+    bool trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k);
+
+    // [u][d]: the positions of unit u (1..27) whose probeGrid options hold d (1..9).
+    Mask probePlaces_[28][10] = {};
+    // The grid's options and places at the start of the probe, from which every trial starts.
+    Mask gridOptions_[10][10] = {};
+    Mask gridPlaces_[28][10] = {};
+    // [u][d][view]: whether unit u, as a trial of d in a cell that sees it so leaves it, reduces
+    // with subsets of size k, in bits 2k-2 and 2k-1; for u as trialStartPlaces_[u] has it.
+    static constexpr std::uint8_t startUnknown = 0;
+    static constexpr std::uint8_t startAtRest = 1;
+    static constexpr std::uint8_t startReducing = 2;
+    std::uint8_t trialStarts_[28][10][trialViewCount] = {};
+    Mask trialStartPlaces_[28][10] = {};
     std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
     bool running_ = false;              // startAnalysis has not returned yet
     bool freshStartPending_ = false;    // choosing analyse halted the running analysis
     std::vector<std::function<void()>> afterUnwind_;  // commands that waited for the unwind
 };
 
+struct UnitMembers {
+    std::uint8_t cell[28][10];  // [u][k]; index 0 of either is unused
+};
+
+constexpr UnitMembers makeUnitMembers() {
+    UnitMembers members{};
+    for (std::uint8_t i = 1; i <= 9; ++i) {
+        for (std::uint8_t k = 1; k <= 9; ++k) {
+            members.cell[i][k] = rowCell(i, k);
+            members.cell[9 + i][k] = colCell(i, k);
+            members.cell[18 + i][k] = cellNr(groupCellX(i, k), groupCellY(i, k));
+        }
+    }
+    return members;
+}
+
+inline constexpr UnitMembers unitMembers = makeUnitMembers();
+
 // The cell number of member k (1..9) of unit u (1..27), in the order of the unit buffers.
-std::uint8_t memberCell(std::uint8_t u, std::uint8_t k);
+inline std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
+    return unitMembers.cell[u][k];
+}
 std::string unitName(std::uint8_t u);
 std::string fieldsText(Mask positions);
 

@@ -162,6 +162,20 @@ void Analysis::reset() {
     for (auto& column : probeGrid) {
         std::fill(std::begin(column), std::end(column), Mask{0});
     }
+    for (auto& unit : probePlaces_) {
+        std::fill(std::begin(unit), std::end(unit), Mask{0});
+    }
+    for (auto& column : gridOptions_) {
+        std::fill(std::begin(column), std::end(column), Mask{0});
+    }
+    for (auto& unit : gridPlaces_) {
+        std::fill(std::begin(unit), std::end(unit), Mask{0});
+    }
+    std::fill(&trialStarts_[0][0][0], &trialStarts_[0][0][0] + sizeof trialStarts_,
+              std::uint8_t{0});
+    for (auto& unit : trialStartPlaces_) {
+        std::fill(std::begin(unit), std::end(unit), Mask{0});
+    }
     running_ = false;
     freshStartPending_ = false;
     afterUnwind_.clear();

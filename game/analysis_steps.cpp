@@ -54,16 +54,6 @@ bool Analysis::deferWhileUnwinding(std::function<void()> command) {
     return true;
 }
 
-std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
-    if (u <= 9) {
-        return rowCell(u, k);
-    }
-    if (u <= 18) {
-        return colCell(static_cast<std::uint8_t>(u - 9), k);
-    }
-    return groupCell(static_cast<std::uint8_t>(u - 18), k);
-}
-
 void Analysis::loadUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
         unitBuf[k] = cellAtNr(grid, memberCell(u, k)).options;

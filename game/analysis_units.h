@@ -1,18 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The options of the positions inside and outside any combination of a unit's positions,
-// looked up at once instead of gathered position by position.
+// The combinations of a unit's positions that the subset rule tries, and what a unit's options
+// say of all of them at once: the options inside and outside any one, and which of them a
+// naked or hidden subset of their size would reduce.
 #ifndef VAKKOOR_GAME_ANALYSIS_UNITS_H
 #define VAKKOOR_GAME_ANALYSIS_UNITS_H
 
 #include <cstdint>
-#include <vector>
 
 #include "board.h"
 
 namespace vakkoor {
 
-// The combinations of size k (1..4) of the positions 1..9, in enumeration order.
-const std::vector<Mask>& combinationsOfSize(std::uint8_t k);
+// A set of the combinations of one size: bit i for the i-th in enumeration order.
+__extension__ using CombinationSet = unsigned __int128;
+
+constexpr int maxCombinations = 126;  // of size 4 of the positions 1..9
+
+// The combinations of size k (1..4) of the positions 1..9 in lexicographic order of their
+// ascending positions, which is the order of Analysis::nextCombination, and for every set of
+// positions the combinations that hold one of them and those that hold all of them.
+struct Combinations {
+    int count;
+    Mask of[maxCombinations];      // positions 1..9 as bits 1..9
+    CombinationSet meeting[512];   // [positions >> 1]
+    CombinationSet covering[512];  // [positions >> 1]
+};
+
+constexpr Combinations makeCombinations(int k) {
+    Combinations all{};
+    int chosen[4] = {1, 2, 3, 4};
+    for (;;) {
+        Mask positions = 0;
+        for (int i = 0; i < k; ++i) {
+            positions = static_cast<Mask>(positions | (1u << chosen[i]));
+        }
+        all.of[all.count++] = positions;
+        int i = k - 1;
+        while (i >= 0 && chosen[i] == 9 - (k - 1 - i)) {
+            --i;
+        }
+        if (i < 0) {
+            break;
+        }
+        ++chosen[i];
+        for (int j = i + 1; j < k; ++j) {
+            chosen[j] = chosen[j - 1] + 1;
+        }
+    }
+    for (unsigned set = 0; set < 512; ++set) {
+        const unsigned positions = set << 1;
+        for (int i = 0; i < all.count; ++i) {
+            const CombinationSet bit = CombinationSet{1} << i;
+            if ((all.of[i] & positions) != 0) {
+                all.meeting[set] |= bit;
+            }
+            if ((all.of[i] & positions) == positions) {
+                all.covering[set] |= bit;
+            }
+        }
+    }
+    return all;
+}
+
+// [k] for k = 1..4; [0] is empty.
+inline constexpr Combinations combinationsOfSize[5] = {
+    {}, makeCombinations(1), makeCombinations(2), makeCombinations(3), makeCombinations(4),
+};
 
 struct DigitCounts {
     std::uint8_t of[512];  // [mask >> 1]
@@ -58,6 +111,12 @@ class UnitOptions {
     Mask low_[16];   // positions 1..4
     Mask high_[32];  // positions 5..9
 };
+
+// places[d] for d = 1..9: the positions 1..9 of a unit that may hold d, as bits 1..9.
+// The combinations of size k whose subset test would remove options: the digits inside the
+// combination number k (naked) or those outside number 9 - k (hidden), and some digit lies
+// both inside and outside.
+CombinationSet reducingCombinations(const Mask places[10], std::uint8_t k);
 
 }  // namespace vakkoor
 

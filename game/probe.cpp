@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <vector>
+#include <algorithm>
 
 #include "analysis.h"
 #include "analysis_units.h"
@@ -10,122 +10,258 @@ namespace vakkoor {
 namespace {
 
 constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
+constexpr Mask allPositions = 0x3FE;            // positions 1..9 of a unit
 
 constexpr std::uint32_t unitBit(std::uint8_t u) {
     return std::uint32_t{1} << u;
 }
 
-// The row, column and group of a cell.
-constexpr std::uint32_t unitsOf(std::uint8_t nr) {
-    const CellXY c = cellXY(nr);
-    return unitBit(c.y) | unitBit(static_cast<std::uint8_t>(9 + c.x)) |
-           unitBit(static_cast<std::uint8_t>(18 + groupOf(nr)));
+// Where a cell lies: its row, column and group, and its position 1..9 in each.
+struct CellPlace {
+    CellXY xy;
+    std::uint8_t unit[3];
+    std::uint8_t position[3];
+    std::uint32_t units;  // the three as unit bits
+};
+
+struct CellPlaces {
+    CellPlace of[82];  // [nr]; 0 is unused
+};
+
+constexpr CellPlaces makeCellPlaces() {
+    CellPlaces places{};
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        const std::uint8_t g = groupOf(nr);
+        CellPlace& place = places.of[nr];
+        place.xy = c;
+        place.unit[0] = c.y;
+        place.unit[1] = static_cast<std::uint8_t>(9 + c.x);
+        place.unit[2] = static_cast<std::uint8_t>(18 + g);
+        place.position[0] = c.x;
+        place.position[1] = c.y;
+        place.position[2] = static_cast<std::uint8_t>(3 * ((c.y - 1) % 3) + (c.x - 1) % 3 + 1);
+        place.units = unitBit(place.unit[0]) | unitBit(place.unit[1]) | unitBit(place.unit[2]);
+    }
+    return places;
 }
+
+inline constexpr CellPlaces cellPlaces = makeCellPlaces();
+
+constexpr bool sameUnit(std::uint8_t a, std::uint8_t b) {
+    return cellXY(a).x == cellXY(b).x || cellXY(a).y == cellXY(b).y || groupOf(a) == groupOf(b);
+}
+
+constexpr std::uint8_t noView = 0xFF;
+
+// How placing a digit in a cell changes a unit, which is all that a trial's first reduction of
+// the unit depends on. A unit holding the cell loses the digit everywhere but in the cell,
+// which keeps only the digit: views 0..8 by the cell's position. Any other unit loses the digit
+// in the positions it shares with the cell's units: one view for each such set of positions.
+struct TrialViews {
+    std::uint8_t view[28][82];  // [u][nr]; noView for a unit the cell does not see
+    Mask seen[28][82];          // [u][nr]: the positions of u that the cell sees
+};
+
+constexpr TrialViews makeTrialViews() {
+    TrialViews views{};
+    for (std::uint8_t u = 1; u <= 27; ++u) {
+        Mask seenSets[trialViewCount] = {};
+        int seenCount = 9;
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            Mask seen = 0;
+            std::uint8_t position = 0;
+            for (std::uint8_t p = 1; p <= 9; ++p) {
+                if (unitMembers.cell[u][p] == nr) {
+                    position = p;
+                }
+                if (sameUnit(unitMembers.cell[u][p], nr)) {
+                    seen = static_cast<Mask>(seen | digitMask(p));
+                }
+            }
+            views.seen[u][nr] = seen;
+            views.view[u][nr] = noView;
+            if (position != 0) {
+                views.view[u][nr] = static_cast<std::uint8_t>(position - 1);
+            } else if (seen != 0) {
+                int v = 9;
+                while (v < seenCount && seenSets[v] != seen) {
+                    ++v;
+                }
+                if (v == seenCount) {
+                    seenSets[seenCount++] = seen;
+                }
+                views.view[u][nr] = static_cast<std::uint8_t>(v);
+            }
+        }
+    }
+    return views;
+}
+
+inline constexpr TrialViews trialViews = makeTrialViews();
 
 }  // namespace
 
 void Analysis::copyToProbe() {
-    for (std::uint8_t x = 1; x <= 9; ++x) {
-        for (std::uint8_t y = 1; y <= 9; ++y) {
-            probeGrid[x][y] = grid[x][y].options;
-        }
+    for (auto& unit : probePlaces_) {
+        std::fill(std::begin(unit), std::end(unit), Mask{0});
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellPlace& place = cellPlaces.of[nr];
+        probeGrid[place.xy.x][place.xy.y] = 0;
+        storeProbeOptions(nr, grid[place.xy.x][place.xy.y].options);
     }
     unreducedUnits_ = allUnits;
 }
 
+// Keeps the places of the digits in the cell's three units in step with its options.
+void Analysis::storeProbeOptions(std::uint8_t nr, Mask options) {
+    const CellPlace& place = cellPlaces.of[nr];
+    Mask& cell = probeGrid[place.xy.x][place.xy.y];
+    for (unsigned changed = (cell ^ options) & allOptions; changed != 0; changed &= changed - 1) {
+        const int d = __builtin_ctz(changed);
+        for (int i = 0; i < 3; ++i) {
+            probePlaces_[place.unit[i]][d] ^= digitMask(place.position[i]);
+        }
+    }
+    cell = options;
+}
+
 namespace {
 
-// Where a subset of size k can lie in a unit: a naked one only among the positions with at
-// most k options; a hidden one only where k digits each have at most k places.
-struct SubsetRoom {
-    Mask nakedPositions;
-    bool hiddenPossible;
-
-    SubsetRoom(const Mask units[10], std::uint8_t k) : nakedPositions(0) {
-        Mask placedAtLeast[6] = {};  // [j]: the digits with at least j places
-        for (std::uint8_t p = 1; p <= 9; ++p) {
-            const Mask m = units[p];
-            for (int j = 5; j >= 2; --j) {
-                placedAtLeast[j] |= placedAtLeast[j - 1] & m;
-            }
-            placedAtLeast[1] |= m;
-            if (digitsIn(m) <= k) {
-                nakedPositions |= digitMask(p);
-            }
+// The positions of each digit: places[d] has bit p when unit[p] holds d.
+void placesOfDigits(const Mask unit[10], Mask places[10]) {
+    std::fill(places, places + 10, Mask{0});
+    for (std::uint8_t p = 1; p <= 9; ++p) {
+        for (unsigned digits = unit[p] & allOptions; digits != 0; digits &= digits - 1) {
+            places[__builtin_ctz(digits)] |= digitMask(p);
         }
-        hiddenPossible = digitsIn(allOptions & ~placedAtLeast[k + 1]) >= k;
     }
+}
 
-    bool rulesOut(Mask combination) const {
-        return !hiddenPossible && (combination & ~nakedPositions) != 0;
+// The options of each position: unit[p] has bit d when places[d] holds p.
+void optionsOfPositions(const Mask places[10], Mask unit[10]) {
+    std::fill(unit + 1, unit + 10, Mask{0});
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        for (unsigned positions = places[d]; positions != 0; positions &= positions - 1) {
+            unit[__builtin_ctz(positions)] |= digitMask(d);
+        }
     }
+}
+
+int lowestCombination(CombinationSet set) {
+    const auto low = static_cast<std::uint64_t>(set);
+    return low != 0 ? __builtin_ctzll(low)
+                    : 64 + __builtin_ctzll(static_cast<std::uint64_t>(set >> 64));
+}
+
+// Applies the subset tests of one combination: a naked subset takes its digits from the
+// positions outside, a hidden one takes the digits found outside from the positions inside.
+void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
+    Mask in = 0;
+    Mask out = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (places[d] & combination) {
+            in |= digitMask(d);
+        }
+        if (places[d] & ~combination) {
+            out |= digitMask(d);
+        }
+    }
+    const bool naked = digitsIn(in) == k;
+    const bool hidden = digitsIn(out) == 9 - k;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (naked && (in & digitMask(d))) {
+            places[d] &= combination;
+        }
+        if (hidden && (out & digitMask(d))) {
+            places[d] &= static_cast<Mask>(~combination);
+        }
+    }
+}
+
+enum class Reduction : std::uint8_t {
+    none,    // no combination removed anything
+    some,    // something was removed, and another pass might remove more
+    atRest,  // something was removed, and another pass would remove nothing
 };
+
+// Tries the combinations of size k in order, each on the places that the earlier ones left.
+Reduction reducePlaces(Mask places[10], std::uint8_t k) {
+    const Combinations& combinations = combinationsOfSize[k];
+    CombinationSet pending = reducingCombinations(places, k);
+    if (pending == 0) {
+        return Reduction::none;
+    }
+    for (;;) {
+        const int i = lowestCombination(pending);
+        applyCombination(places, combinations.of[i], k);
+        const CombinationSet reducing = reducingCombinations(places, k);
+        const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;
+        pending = reducing & ~triedSoFar;
+        if (pending == 0) {
+            return reducing == 0 ? Reduction::atRest : Reduction::some;
+        }
+    }
+}
 
 }  // namespace
 
 bool Analysis::reduceUnit(std::uint8_t k) {
-    const std::vector<Mask>& combinations = combinationsOfSize(k);
-    combiMask = combinations.back();
-    SubsetRoom room(unitBuf, k);
-    if (!room.hiddenPossible && digitsIn(room.nakedPositions) < k) {
+    Mask places[10];
+    placesOfDigits(unitBuf, places);
+    if (reducePlaces(places, k) == Reduction::none) {
         return false;
     }
-    Mask removed = 0;
-    UnitOptions options(unitBuf);
-    for (const Mask combination : combinations) {
-        if (room.rulesOut(combination)) {
-            continue;
+    optionsOfPositions(places, unitBuf);
+    return true;
+}
+
+// Takes from the probe what the reduction of unit u to places removed, and marks the units of
+// every cell that changed; the positions left without options.
+Mask Analysis::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
+    unsigned changedPositions = 0;
+    unsigned heldPositions = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        heldPositions |= places[d];
+        unsigned removed = probePlaces_[u][d] & ~places[d];
+        changedPositions |= removed;
+        for (; removed != 0; removed &= removed - 1) {
+            const CellPlace& place =
+                cellPlaces.of[memberCell(u, static_cast<std::uint8_t>(__builtin_ctz(removed)))];
+            probeGrid[place.xy.x][place.xy.y] &= static_cast<Mask>(~digitMask(d));
+            for (int i = 0; i < 3; ++i) {
+                probePlaces_[place.unit[i]][d] &= static_cast<Mask>(~digitMask(place.position[i]));
+            }
         }
-        const Mask in = options.inside(combination);
-        const Mask out = options.outside(combination);
-        // Either test removes only digits that lie both inside and outside the combination.
-        if ((in & out) == 0) {
-            continue;
-        }
-        const bool naked = digitsIn(in) == k;
-        const bool hidden = digitsIn(out) == 9 - k;
-        if (!naked && !hidden) {
-            continue;
-        }
-        for (std::uint8_t p = 1; p <= 9; ++p) {
-            const bool inside = combination & digitMask(p);
-            const Mask taken = !inside && naked ? in : inside && hidden ? out : 0;
-            removed |= unitBuf[p] & taken;
-            unitBuf[p] &= allOptions ^ taken;
-        }
-        options = UnitOptions(unitBuf);
-        room = SubsetRoom(unitBuf, k);
     }
-    return removed != 0;
+    for (; changedPositions != 0; changedPositions &= changedPositions - 1) {
+        const auto p = static_cast<std::uint8_t>(__builtin_ctz(changedPositions));
+        unreducedUnits_ |= cellPlaces.of[memberCell(u, p)].units;
+    }
+    return static_cast<Mask>(allPositions & ~heldPositions);
 }
 
 // Reduces the nine units from firstUnit on, storing back each that changed; ends after the
 // unit in which a cell is (or was already) left without options.
 bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
-    const auto probeAt = [this](std::uint8_t nr) -> Mask& {
-        const CellXY c = cellXY(nr);
-        return probeGrid[c.x][c.y];
-    };
     bool changed = false;
     for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
         // A unit that has not changed since it was reduced to no effect has nothing to give.
         if (!(unreducedUnits_ & unitBit(u))) {
             continue;
         }
-        for (std::uint8_t i = 1; i <= 9; ++i) {
-            unitBuf[i] = probeAt(memberCell(u, i));
-        }
-        if (reduceUnit(k)) {
+        Mask places[10];
+        std::copy(std::begin(probePlaces_[u]), std::end(probePlaces_[u]), places);
+        const Reduction reduction = reducePlaces(places, k);
+        if (reduction != Reduction::none) {
             changed = true;
-            for (std::uint8_t i = 1; i <= 9; ++i) {
-                const std::uint8_t nr = memberCell(u, i);
-                if (unitBuf[i] == 0) {
-                    emptyCell = nr;
-                }
-                if (probeAt(nr) != unitBuf[i]) {
-                    unreducedUnits_ |= unitsOf(nr);
-                    probeAt(nr) = unitBuf[i];
-                }
+            const Mask empty = storeReducedUnit(u, places);
+            if (empty != 0) {
+                emptyCell = memberCell(u, static_cast<std::uint8_t>(31 - __builtin_clz(empty)));
+            }
+            if (reduction == Reduction::atRest) {
+                unreducedUnits_ &= ~unitBit(u);
             }
         } else {
             unreducedUnits_ &= ~unitBit(u);
@@ -152,39 +288,85 @@ bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
 void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
     unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
-    const std::uint8_t g = groupOf(cellNr(x, y));
-    for (std::uint8_t i = 1; i <= 9; ++i) {
-        probeGrid[x][i] &= keep;
-        probeGrid[i][y] &= keep;
-        probeGrid[groupCellX(g, i)][groupCellY(g, i)] &= keep;
+    for (const std::uint8_t u : cellPlaces.of[cellNr(x, y)].unit) {
+        // Only the cells that hold one of the digits change.
+        unsigned holding = 0;
+        for (unsigned digits = mask & allOptions; digits != 0; digits &= digits - 1) {
+            holding |= probePlaces_[u][__builtin_ctz(digits)];
+        }
+        for (; holding != 0; holding &= holding - 1) {
+            const std::uint8_t nr =
+                memberCell(u, static_cast<std::uint8_t>(__builtin_ctz(holding)));
+            const CellPlace& place = cellPlaces.of[nr];
+            storeProbeOptions(nr, probeGrid[place.xy.x][place.xy.y] & keep);
+        }
     }
 }
 
-// Places d in (x, y) on a fresh copy of the grid's options and reduces with subsets of size k
-// until nothing changes; true when some cell is left without options.
 // The units whose options on the grid a reduction of size k would change.
 std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
     std::uint32_t units = 0;
     for (std::uint8_t u = 1; u <= 27; ++u) {
-        loadUnit(u);
-        if (reduceUnit(k)) {
+        Mask places[10];
+        std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), places);
+        if (reducePlaces(places, k) != Reduction::none) {
             units |= unitBit(u);
         }
     }
     return units;
 }
 
+// Whether unit u, as placing d in cell nr leaves it, reduces with subsets of size k; known
+// after the first trial that leaves it so.
+bool Analysis::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k) {
+    const std::uint8_t view = trialViews.view[u][nr];
+    std::uint8_t& sizes = trialStarts_[u][d][view];
+    const int shift = 2 * (k - 1);
+    auto known = static_cast<std::uint8_t>((sizes >> shift) & 3);
+    if (known == startUnknown) {
+        Mask places[10];
+        std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), places);
+        if (view < 9) {
+            const Mask cell = digitMask(static_cast<std::uint8_t>(view + 1));
+            for (Mask& positions : places) {
+                positions &= static_cast<Mask>(~cell);
+            }
+            places[d] = cell;
+        } else {
+            places[d] &= static_cast<Mask>(~trialViews.seen[u][nr]);
+        }
+        known = reducePlaces(places, k) == Reduction::none ? startAtRest : startReducing;
+        sizes = static_cast<std::uint8_t>(sizes | known << shift);
+    }
+    return known == startReducing;
+}
+
+// Places d in (x, y), which has other options too, on a fresh copy of the grid's options and
+// reduces with subsets of size k until nothing changes; true when some cell is left without
+// options.
 bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
                           std::uint8_t& emptyCell, std::uint32_t reducible) {
-    copyToProbe();
+    std::copy(&gridOptions_[0][0], &gridOptions_[0][0] + 100, &probeGrid[0][0]);
+    std::copy(&gridPlaces_[0][0], &gridPlaces_[0][0] + 280, &probePlaces_[0][0]);
     trialPlace(x, y, digitMask(d));
-    probeGrid[x][y] = digitMask(d);
-    // A unit that the trial left as it is on the grid reduces as it does there.
-    unreducedUnits_ = reducible;
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const CellXY c = cellXY(nr);
-        if (probeGrid[c.x][c.y] != grid[c.x][c.y].options) {
-            unreducedUnits_ |= unitsOf(nr);
+    const std::uint8_t nr = cellNr(x, y);
+    storeProbeOptions(nr, digitMask(d));
+    // The trial changed the cell itself and the cells of its units that could hold d. A unit
+    // that it left as it is on the grid reduces as it does there; one that it changed waits
+    // until a cell of it changes again when it starts at rest.
+    std::uint32_t changedUnits = 0;
+    const CellPlace& place = cellPlaces.of[nr];
+    for (int i = 0; i < 3; ++i) {
+        const std::uint8_t u = place.unit[i];
+        for (unsigned holding = gridPlaces_[u][d]; holding != 0; holding &= holding - 1) {
+            changedUnits |= cellPlaces.of[memberCell(u, __builtin_ctz(holding))].units;
+        }
+    }
+    unreducedUnits_ = reducible & ~changedUnits;
+    for (std::uint32_t units = changedUnits; units != 0; units &= units - 1) {
+        const auto u = static_cast<std::uint8_t>(__builtin_ctz(units));
+        if (trialStartReduces(u, nr, d, k)) {
+            unreducedUnits_ |= unitBit(u);
         }
     }
     bool changed = true;
@@ -215,6 +397,19 @@ void Analysis::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t
 
 bool Analysis::probeStep() {
     std::uint8_t emptyCell = 0;
+    // Every trial starts from the grid's options and their places.
+    copyToProbe();
+    std::copy(&probeGrid[0][0], &probeGrid[0][0] + 100, &gridOptions_[0][0]);
+    std::copy(&probePlaces_[0][0], &probePlaces_[0][0] + 280, &gridPlaces_[0][0]);
+    // What the trials of earlier probes learnt of a unit holds while the unit is as it was.
+    for (std::uint8_t u = 1; u <= 27; ++u) {
+        if (!std::equal(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]),
+                        trialStartPlaces_[u])) {
+            std::copy(std::begin(gridPlaces_[u]), std::end(gridPlaces_[u]), trialStartPlaces_[u]);
+            std::fill(&trialStarts_[u][0][0], &trialStarts_[u][0][0] + sizeof trialStarts_[u],
+                      std::uint8_t{0});
+        }
+    }
     for (std::uint8_t k = 1; k <= 4; ++k) {
         const std::uint32_t reducible = reducibleUnits(k);
         for (std::uint8_t n = 1; n <= 81; ++n) {

@@ -64,12 +64,12 @@ void markHidden(Analysis& a, Mask out) {
 
 bool Analysis::subsetStep(std::uint8_t k, std::uint8_t u) {
     loadUnit(u);
-    const std::vector<Mask>& combinations = combinationsOfSize(k);
+    const Combinations& combinations = combinationsOfSize[k];
     const UnitOptions options(unitBuf);
     // A halted scan ends after its first combination.
-    const std::size_t scanned = haltFlag ? 1 : combinations.size();
-    for (std::size_t i = 0; i < scanned; ++i) {
-        combiMask = combinations[i];
+    const int scanned = haltFlag ? 1 : combinations.count;
+    for (int i = 0; i < scanned; ++i) {
+        combiMask = combinations.of[i];
         const Mask in = options.inside(combiMask);
         const Mask out = options.outside(combiMask);
         const std::uint8_t nIn = digitsIn(in);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,77 @@ TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
     }
 }
 
+// The combinations of size k as Analysis::nextCombination enumerates them.
+const std::vector<Mask>& enumeration(std::uint8_t k) {
+    static const std::vector<std::vector<Mask>> all = [] {
+        std::vector<std::vector<Mask>> lists(5);
+        CellGrid unused{};
+        Analysis analysis(unused);
+        for (std::uint8_t size = 1; size <= 4; ++size) {
+            analysis.firstCombination(size);
+            do {
+                lists[size].push_back(analysis.combiMask);
+            } while (analysis.nextCombination(size));
+        }
+        return lists;
+    }();
+    return all[k];
+}
+
+// The subset tests of size k tried on every combination in enumeration order, each on the
+// options that the earlier ones left: what reduceUnit must compute, position by position.
+bool reduceByDefinition(Mask unit[10], std::uint8_t k) {
+    bool removed = false;
+    for (const Mask combination : enumeration(k)) {
+        Mask in = 0;
+        Mask out = 0;
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            (combination & digitMask(p) ? in : out) |= unit[p];
+        }
+        const bool naked = optionCount(in) == k;
+        const bool hidden = optionCount(out) == 9 - k;
+        if ((in & out) == 0 || (!naked && !hidden)) {
+            continue;
+        }
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            const bool inside = combination & digitMask(p);
+            const Mask taken = inside ? (hidden ? out : 0) : (naked ? in : 0);
+            removed = removed || (unit[p] & taken) != 0;
+            unit[p] &= static_cast<Mask>(~taken);
+        }
+    }
+    return removed;
+}
+
+TEST(ReduceUnitTest, AgreesWithTheDefinitionOnRandomUnits) {
+    CellGrid unused{};
+    Analysis analysis(unused);
+    std::mt19937 random(20240611);
+    // From nearly empty units, full of contradictions, to nearly full ones.
+    const std::vector<int> percentages = {15, 30, 45, 60, 75, 90};
+    for (int round = 0; round < 20000; ++round) {
+        const int percent = percentages[round % percentages.size()];
+        Mask unit[10] = {};
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            for (std::uint8_t d = 1; d <= 9; ++d) {
+                if (static_cast<int>(random() % 100) < percent) {
+                    unit[p] |= digitMask(d);
+                }
+            }
+        }
+        for (std::uint8_t k = 1; k <= 4; ++k) {
+            std::copy(unit, unit + 10, analysis.unitBuf);
+            Mask expected[10];
+            std::copy(unit, unit + 10, expected);
+            const bool removed = reduceByDefinition(expected, k);
+            ASSERT_EQ(analysis.reduceUnit(k), removed) << "round " << round << " size " << int(k);
+            ASSERT_EQ(std::vector<Mask>(analysis.unitBuf + 1, analysis.unitBuf + 10),
+                      std::vector<Mask>(expected + 1, expected + 10))
+                << "round " << round << " size " << int(k);
+        }
+    }
+}
+
 using ProbeTest = AnalysisTest;
 
 TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
@@ -84,6 +157,146 @@ TEST_F(ProbeTest, BoardWithoutChoicesGivesNothing) {
     setOptions(3, 3, "");
     EXPECT_FALSE(analysis.probeStep());
     EXPECT_TRUE(screen.log.empty());
+}
+
+// The probe by definition, on options by cell number: every unit reduced each time, none
+// skipped for having nothing left to give.
+
+// Reduces the units first..first+8 in turn; true when one changed. Ends after a unit left
+// with a cell without options, and emptyCell is the last such cell of it.
+bool sweepByDefinition(Mask options[82], std::uint8_t first, std::uint8_t k,
+                       std::uint8_t& emptyCell) {
+    bool changed = false;
+    for (std::uint8_t u = first; u < first + 9 && emptyCell == 0; ++u) {
+        Mask unit[10] = {};
+        for (std::uint8_t i = 1; i <= 9; ++i) {
+            unit[i] = options[memberCell(u, i)];
+        }
+        if (!reduceByDefinition(unit, k)) {
+            continue;
+        }
+        changed = true;
+        for (std::uint8_t i = 1; i <= 9; ++i) {
+            options[memberCell(u, i)] = unit[i];
+            if (unit[i] == 0) {
+                emptyCell = memberCell(u, i);
+            }
+        }
+    }
+    return changed || emptyCell != 0;
+}
+
+// Places d in cell nr and reduces with subsets of size k, rows before columns before groups,
+// until nothing changes; the cell left without options, or 0.
+std::uint8_t trialByDefinition(Mask options[82], std::uint8_t nr, std::uint8_t d, std::uint8_t k) {
+    const CellXY c = cellXY(nr);
+    for (const std::uint8_t u :
+         {c.y, static_cast<std::uint8_t>(9 + c.x), static_cast<std::uint8_t>(18 + groupOf(nr))}) {
+        for (std::uint8_t i = 1; i <= 9; ++i) {
+            options[memberCell(u, i)] &= static_cast<Mask>(~digitMask(d));
+        }
+    }
+    options[nr] = digitMask(d);
+    std::uint8_t emptyCell = 0;
+    bool changed = true;
+    while (changed && emptyCell == 0) {
+        changed = sweepByDefinition(options, 1, k, emptyCell) ||
+                  sweepByDefinition(options, 10, k, emptyCell) ||
+                  sweepByDefinition(options, 19, k, emptyCell);
+    }
+    return emptyCell;
+}
+
+// What the probe shows for its first failed trial, in its order: sizes 1 to 4, then the cells
+// with more than one option, then their digits. Empty when no trial fails.
+struct ProbeFinding {
+    std::string message;
+    std::vector<std::string> marks;
+};
+
+ProbeFinding probeByDefinition() {
+    for (std::uint8_t k = 1; k <= 4; ++k) {
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            const Mask candidates = cellAtNr(nr).options;
+            if (optionCount(candidates) <= 1) {
+                continue;
+            }
+            for (std::uint8_t d = 1; d <= 9; ++d) {
+                Mask options[82] = {};
+                for (std::uint8_t cell = 1; cell <= 81; ++cell) {
+                    options[cell] = cellAtNr(cell).options;
+                }
+                if (!(candidates & digitMask(d))) {
+                    continue;
+                }
+                const std::uint8_t emptyCell = trialByDefinition(options, nr, d, k);
+                if (emptyCell == 0) {
+                    continue;
+                }
+                const CellXY c = cellXY(nr);
+                ProbeFinding finding;
+                finding.message = "kolom " + std::to_string(c.x) + " rij " + std::to_string(c.y) +
+                                  " optie " + std::to_string(d) + " --> nul optie veld" + trailer;
+                for (std::uint8_t cell = 1; cell <= 81; ++cell) {
+                    const Mask removed = cellAtNr(cell).options ^ options[cell];
+                    for (std::uint8_t digit = 1; digit <= 9 && cell != nr; ++digit) {
+                        if (removed & digitMask(digit)) {
+                            finding.marks.push_back("cross " + std::to_string(cell) + " " +
+                                                    std::to_string(digit));
+                        }
+                    }
+                }
+                finding.marks.push_back("red " + std::to_string(nr) + " " + std::to_string(d));
+                finding.marks.push_back("frameCell " + std::to_string(emptyCell) + " ff0000");
+                return finding;
+            }
+        }
+    }
+    return {};
+}
+
+// The probe by definition on the board as it is when each probe step is reported.
+class ProbeByDefinition : public StepObserver {
+  public:
+    std::vector<ProbeFinding> findings;
+    void stepShown(const ShownStep& step) override {
+        if (step.rule == StepRule::probe) {
+            findings.push_back(probeByDefinition());
+        }
+    }
+};
+
+TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
+    const std::vector<std::string> plb = readCollection("plb_hard20.txt");
+    const std::vector<std::string> forum = readCollection("forum_hardest_1106.txt");
+    // Puzzles with twenty and more probe steps, and two that end where the rules do.
+    const std::vector<std::string> puzzles = {
+        plb[13], forum[37], forum[62], readCollection("norvig_top95.txt")[68], forum[1], forum[3]};
+    std::size_t stepsCompared = 0;
+    for (const std::string& puzzle : puzzles) {
+        screen = RecordingScreen();
+        ProbeByDefinition definition;
+        analysis.observer = &definition;
+        analyseLine(puzzle, screen);
+        analysis.observer = nullptr;
+
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < screen.waits.size(); ++i) {
+            if (screen.waits[i].find("--> nul optie veld") == std::string::npos) {
+                continue;
+            }
+            ASSERT_LT(shown, definition.findings.size()) << puzzle;
+            EXPECT_EQ(screen.waits[i], definition.findings[shown].message) << puzzle;
+            EXPECT_EQ(screen.marksBeforeWait(i), definition.findings[shown].marks) << puzzle;
+            ++shown;
+        }
+        EXPECT_EQ(shown, definition.findings.size()) << puzzle;
+        stepsCompared += shown;
+        if (screen.waits.back() != "spel opgelost") {
+            EXPECT_TRUE(probeByDefinition().message.empty()) << puzzle << ": the last probe";
+        }
+    }
+    EXPECT_GE(stepsCompared, 100u);
 }
 
 // Cell 1 may hold 1 or 2; cells 2 to 4 of row 1 share the options 2 and 3. Placing 1 changes

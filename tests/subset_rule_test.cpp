@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis_fixture.h"
+#include "analysis_units.h"
 
 namespace vakkoor::testing {
 namespace {
@@ -48,6 +49,23 @@ TEST(CombinationTest, EnumeratesEverySubsetInLexicographicOrder) {
             seen.push_back(analysis.combiMask);
         } while (analysis.nextCombination(k));
         EXPECT_EQ(seen, lexicographicSubsets(k)) << "size " << int(k);
+    }
+}
+
+TEST(CombinationTest, TablesFollowTheEnumeration) {
+    for (std::uint8_t k = 1; k <= 4; ++k) {
+        const Combinations& table = combinationsOfSize[k];
+        EXPECT_EQ(std::vector<Mask>(table.of, table.of + table.count), lexicographicSubsets(k))
+            << "size " << int(k);
+        // Every set of positions, against each combination.
+        for (unsigned positions = 0; positions < 1024; positions += 2) {
+            for (int i = 0; i < table.count; ++i) {
+                const CombinationSet bit = CombinationSet{1} << i;
+                const Mask common = table.of[i] & positions;
+                EXPECT_EQ((table.meeting[positions >> 1] & bit) != 0, common != 0);
+                EXPECT_EQ((table.covering[positions >> 1] & bit) != 0, common == positions);
+            }
+        }
     }
 }
 
