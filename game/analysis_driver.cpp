@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "analysis.h"
@@ -159,23 +160,13 @@ void Analysis::reset() {
     std::fill(std::begin(crossMarks), std::end(crossMarks), Mask{0});
     std::fill(std::begin(boxMarks), std::end(boxMarks), Mask{0});
     combiMask = 0;
-    for (auto& column : probeGrid) {
-        std::fill(std::begin(column), std::end(column), Mask{0});
-    }
-    for (auto& unit : probePlaces_) {
-        std::fill(std::begin(unit), std::end(unit), Mask{0});
-    }
-    for (auto& column : gridOptions_) {
-        std::fill(std::begin(column), std::end(column), Mask{0});
-    }
-    for (auto& unit : gridPlaces_) {
-        std::fill(std::begin(unit), std::end(unit), Mask{0});
-    }
-    std::fill(&trialStarts_[0][0][0], &trialStarts_[0][0][0] + sizeof trialStarts_,
-              std::uint8_t{0});
-    for (auto& unit : trialStartPlaces_) {
-        std::fill(std::begin(unit), std::end(unit), Mask{0});
-    }
+    // Whole tables at once: filled row by row, they took a tenth of solving a file of puzzles.
+    std::memset(probeGrid, 0, sizeof probeGrid);
+    std::memset(probePlaces_, 0, sizeof probePlaces_);
+    std::memset(gridOptions_, 0, sizeof gridOptions_);
+    std::memset(gridPlaces_, 0, sizeof gridPlaces_);
+    std::memset(trialStarts_, 0, sizeof trialStarts_);
+    std::memset(trialStartPlaces_, 0, sizeof trialStartPlaces_);
     running_ = false;
     freshStartPending_ = false;
     afterUnwind_.clear();
