@@ -129,12 +129,19 @@ class BandSearch {
     // Puts digit d in the cell bit of band b.
     static void settle(BandCandidates& grid, int d, int b, std::uint32_t bit,
                        std::uint32_t& dirty) {
-        const int p = __builtin_ctz(bit);
         for (int i = b; i < 27; i += 3) {
             clearBits(grid, i, bit, dirty);
         }
+        settleAlone(grid, d, b, bit, dirty);
+    }
+
+    // Puts digit d in the cell bit of band b, which no other digit may take any more.
+    static void settleAlone(BandCandidates& grid, int d, int b, std::uint32_t bit,
+                            std::uint32_t& dirty) {
+        const int p = __builtin_ctz(bit);
         const int own = 3 * d + b;
         grid.word[own] = (grid.word[own] | bit) & ~bandTables.peersInBand[p];
+        dirty |= 1u << own;
         const std::uint32_t column = columnOfBand << (p % 9);
         clearBits(grid, 3 * d + (b + 1) % 3, column, dirty);
         clearBits(grid, 3 * d + (b + 2) % 3, column, dirty);
@@ -178,7 +185,7 @@ class BandSearch {
                 const std::uint32_t bit = rest & (0u - rest);
                 for (int d = 0; d < 9; ++d) {
                     if ((grid.word[3 * d + b] & bit) != 0) {
-                        settle(grid, d, b, bit, dirty);
+                        settleAlone(grid, d, b, bit, dirty);
                         break;
                     }
                 }
