@@ -17,7 +17,7 @@ __extension__ using CombinationSet = unsigned __int128;
 constexpr int maxCombinations = 126;  // of size 4 of the positions 1..9
 
 // The combinations of size k (1..4) of the positions 1..9 in lexicographic order of their
-// ascending positions, which is the order of Analysis::nextCombination, and for every set of
+// ascending positions, as advanceCombination walks them, and for every set of
 // positions the combinations that hold one of them and those that hold all of them.
 struct Combinations {
     int count;
@@ -26,27 +26,44 @@ struct Combinations {
     CombinationSet covering[512];  // [positions >> 1]
 };
 
+// The first combination of size k: positions 1..k.
+constexpr Mask firstCombinationOf(int k) {
+    return static_cast<Mask>((1u << (k + 1)) - 2);
+}
+
+// Moves positions (k of the bits 1..9) on to the next combination of its size and returns
+// true; on the last one, returns false and leaves it as it was.
+constexpr bool advanceCombination(Mask& positions, int k) {
+    int count = 0;
+    int b = 9;
+    for (;;) {
+        while ((positions & (1u << b)) == 0) {
+            --b;
+        }
+        positions = static_cast<Mask>(positions & ~(1u << b));
+        ++count;
+        if (b + count <= 9) {
+            for (int i = 1; i <= count; ++i) {
+                positions = static_cast<Mask>(positions | (1u << (b + i)));
+            }
+            return true;
+        }
+        if (count == k) {
+            for (int i = 0; i < count; ++i) {
+                positions = static_cast<Mask>(positions | (1u << (b + i)));
+            }
+            return false;
+        }
+        --b;
+    }
+}
+
 constexpr Combinations makeCombinations(int k) {
     Combinations all{};
-    int chosen[4] = {1, 2, 3, 4};
-    for (;;) {
-        Mask positions = 0;
-        for (int i = 0; i < k; ++i) {
-            positions = static_cast<Mask>(positions | (1u << chosen[i]));
-        }
+    Mask positions = firstCombinationOf(k);
+    do {
         all.of[all.count++] = positions;
-        int i = k - 1;
-        while (i >= 0 && chosen[i] == 9 - (k - 1 - i)) {
-            --i;
-        }
-        if (i < 0) {
-            break;
-        }
-        ++chosen[i];
-        for (int j = i + 1; j < k; ++j) {
-            chosen[j] = chosen[j - 1] + 1;
-        }
-    }
+    } while (advanceCombination(positions, k));
     for (unsigned set = 0; set < 512; ++set) {
         const unsigned positions = set << 1;
         for (int i = 0; i < all.count; ++i) {

@@ -9,32 +9,11 @@
 namespace vakkoor {
 
 void Analysis::firstCombination(std::uint8_t k) {
-    combiMask = static_cast<Mask>((1u << (k + 1)) - 2);
+    combiMask = firstCombinationOf(k);
 }
 
 bool Analysis::nextCombination(std::uint8_t k) {
-    std::uint8_t count = 0;
-    std::uint8_t b = 9;
-    for (;;) {
-        while (!(combiMask & digitMask(b))) {
-            --b;
-        }
-        combiMask &= static_cast<Mask>(~digitMask(b));
-        ++count;
-        if (b + count <= 9) {
-            for (std::uint8_t i = 1; i <= count; ++i) {
-                combiMask |= digitMask(static_cast<std::uint8_t>(b + i));
-            }
-            return true;
-        }
-        if (count == k) {
-            for (std::uint8_t i = 0; i < count; ++i) {
-                combiMask |= digitMask(static_cast<std::uint8_t>(b + i));
-            }
-            return false;
-        }
-        --b;
-    }
+    return advanceCombination(combiMask, k);
 }
 
 namespace {
