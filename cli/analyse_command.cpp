@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "cli.h"
+#include "exit_codes.h"
 #include "command_args.h"
 #include "game_unit.h"
 
@@ -17,7 +17,7 @@ const std::string missingOptionsPrefix = "ontbrekende opties  ";
 // with the space bar, or with escape at missing options, which no space bar ever clears.
 class ConsoleScreen : public BlankScreen {
   public:
-    explicit ConsoleScreen(std::ostream& out) : out_(out) {}
+    ConsoleScreen(std::ostream& out, Analysis& analysis) : out_(out), analysis_(analysis) {}
 
     void setMessage(const std::string& text) override { message_ = text; }
     const std::string& message() const { return message_; }
@@ -31,34 +31,21 @@ class ConsoleScreen : public BlankScreen {
             out_ << message_ << '\n';
         }
         if (message_.compare(0, missingOptionsPrefix.size(), missingOptionsPrefix) == 0) {
-            stopAnalysis();
+            analysis_.stopAnalysis();
         } else {
-            continueStep();
+            analysis_.continueStep();
         }
     }
 
   private:
     std::ostream& out_;
+    Analysis& analysis_;
     std::string message_;
     bool ticked_ = false;
 };
 
-// Makes a screen the analysis screen for as long as it lives.
-class ScreenInUse {
-  public:
-    explicit ScreenInUse(AnalysisScreen& screen) : previous_(analysisScreen) {
-        analysisScreen = &screen;
-    }
-    ~ScreenInUse() { analysisScreen = previous_; }
-    ScreenInUse(const ScreenInUse&) = delete;
-    ScreenInUse& operator=(const ScreenInUse&) = delete;
-
-  private:
-    AnalysisScreen* previous_;
-};
-
 // Rows 1 to 9, each cell's options as ascending digits, "-" for a cell without any.
-void printOptions(std::ostream& out) {
+void printOptions(const Board& board, std::ostream& out) {
     for (std::uint8_t y = 1; y <= 9; ++y) {
         for (std::uint8_t x = 1; x <= 9; ++x) {
             std::string digits;
@@ -82,14 +69,14 @@ int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (puzzles.size() != 1) {
         throw UsageError{"analyse verwacht precies een puzzel"};
     }
-    loadPuzzleArgument(puzzles.front(), in);
-
-    ConsoleScreen screen(out);
-    const ScreenInUse inUse(screen);
-    startAnalysis();
+    Game game = gameOfArgument(puzzles.front(), in);
+    Analysis analysis(game.board());
+    ConsoleScreen screen(out, analysis);
+    analysis.screen = &screen;
+    game.analyse(analysis);
     out << screen.message() << '\n';
     if (showOptions) {
-        printOptions(out);
+        printOptions(game.board(), out);
     }
     return exitOk;
 }

@@ -63,14 +63,6 @@ const char* const usageText =
     "\n"
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
-// The board, the solver and the file state as at program start.
-void resetState() {
-    clearBoard();
-    solutionCount = 0;
-    resetFileState();
-    resetAnalysisState();
-}
-
 unsigned long parseCount(const std::string& text) {
     if (text.empty() || text.size() > 9 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
@@ -83,34 +75,26 @@ unsigned long parseCount(const std::string& text) {
     return count;
 }
 
-using Solver = std::uint8_t (*)(std::uint8_t state);
-
 // Presses "oplossen" until maxSolutions solutions were shown, there is none left, or standard
 // output fails.
-void printSolutions(unsigned long maxSolutions, Solver solver, std::ostream& out) {
-    for (unsigned long shown = 0; shown < maxSolutions && out;) {
-        if (solveState == ssFresh) {
-            solutionCount = 0;
-        }
-        solveState = solver(solveState);
-        if (solveState != ssFound) {
+void printSolutions(Game& game, unsigned long maxSolutions, std::ostream& out) {
+    for (unsigned long shown = 0; shown < maxSolutions && out; ++shown) {
+        if (game.solveNext() != SolveState::ssFound) {
             out << "geen oplossing\n";
             return;
         }
-        ++solutionCount;
-        ++shown;
-        out << boardToLine('0') << '\n';
+        out << boardToLine(game.board(), '0') << '\n';
     }
 }
 
 // Solves each puzzle line of path ("-" for standard input) as a puzzle of its own, each followed
 // by an empty line; a bad line is reported and the others are still solved.
-int solveEach(const std::string& path, unsigned long maxSolutions, Solver solver, std::istream& in,
+int solveEach(const std::string& path, unsigned long maxSolutions, Search search, std::istream& in,
               std::ostream& out, std::ostream& err) {
-    return forEachPuzzleLine(path, in, out, err, [&](const PuzzleImage& image) {
-        resetState();
-        loadImage(image);
-        printSolutions(maxSolutions, solver, out);
+    return forEachPuzzleLine(path, in, out, err, [&](const Puzzle& puzzle) {
+        Game game(search);
+        game.loadPuzzle(puzzle, {});
+        printSolutions(game, maxSolutions, out);
         out << '\n';
     });
 }
@@ -120,14 +104,14 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
     const CommandArgs parsed = parseCommandArgs(
         args, {{"--max", "een getal"}, {"--literal", ""}, {"--each", "een bestand"}});
     unsigned long maxSolutions = 1;
-    Solver solver = solve;
+    Search search = Search::fast;
     std::string eachPath;
     bool each = false;
     for (const auto& [name, value] : parsed.options) {
         if (name == "--max") {
             maxSolutions = parseCount(value);
         } else if (name == "--literal") {
-            solver = solveLiteral;
+            search = Search::literal;
         } else if (each) {
             throw UsageError{"--each mag maar een keer"};
         } else {
@@ -139,13 +123,14 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
         if (!parsed.operands.empty()) {
             throw UsageError{"solve verwacht --each of een puzzel, niet beide"};
         }
-        return solveEach(eachPath, maxSolutions, solver, in, out, err);
+        return solveEach(eachPath, maxSolutions, search, in, out, err);
     }
     if (parsed.operands.size() != 1) {
         throw UsageError{"solve verwacht precies een puzzel"};
     }
-    loadPuzzleArgument(parsed.operands.front(), in);
-    printSolutions(maxSolutions, solver, out);
+    Game game(search);
+    game.loadPuzzle(readPuzzleArgument(parsed.operands.front(), in), {});
+    printSolutions(game, maxSolutions, out);
     return exitOk;
 }
 
@@ -155,11 +140,11 @@ int convertCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (parsed.operands.size() != 2) {
         throw UsageError{"convert verwacht IN en UIT"};
     }
-    loadPuzzleArgument(parsed.operands[0], in);
+    const Game game = gameOfArgument(parsed.operands[0], in);
     if (parsed.operands[1] == "-") {
-        out << boardToLine() << '\n';
+        out << savedForm(game.board(), parsed.operands[1]);
     } else {
-        writePuzzle(parsed.operands[1]);
+        writePuzzle(game.board(), parsed.operands[1]);
     }
     return exitOk;
 }
@@ -206,7 +191,6 @@ int dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-    resetState();
     int status = exitOk;
     try {
         status = dispatch(args, in, out, err);

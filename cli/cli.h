@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace vakkoor {
+#include "exit_codes.h"
 
-// Exit statuses of the console tool.
-constexpr int exitOk = 0;
-constexpr int exitUsage = 1;
-constexpr int exitReadError = 2;
-constexpr int exitWriteError = 3;
+namespace vakkoor {
 
 // Runs the console tool on args (without the program name); in is standard input.
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "cli.h"
+#include "exit_codes.h"
 #include "game_unit.h"
 #include "io_unit.h"
 
@@ -55,22 +55,25 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
     return parsed;
 }
 
-void loadPuzzleArgument(const std::string& path, std::istream& in) {
-    PuzzleImage image;
+Puzzle readPuzzleArgument(const std::string& path, std::istream& in) {
     struct stat info {};
     if (path == "-") {
-        image = parsePuzzles(readPuzzleSource(in, "standaardinvoer"), "standaardinvoer", 1)[0];
-    } else if (::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
-        image = parsePuzzleLine(path, "puzzel");
-    } else {
-        image = readPuzzles(path, 1)[0];
+        return parsePuzzles(readPuzzleSource(in, "standaardinvoer"), "standaardinvoer", 1)[0];
     }
-    loadImage(image);
-    makeOptions();
+    if (::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
+        return parsePuzzleLine(path, "puzzel");
+    }
+    return readPuzzles(path, 1)[0];
+}
+
+Game gameOfArgument(const std::string& path, std::istream& in) {
+    Game game;
+    game.loadPuzzle(readPuzzleArgument(path, in), {});
+    return game;
 }
 
 int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
-                      std::ostream& err, const std::function<void(const PuzzleImage&)>& handle) {
+                      std::ostream& err, const std::function<void(const Puzzle&)>& handle) {
     std::unique_ptr<PuzzleLineReader> reader =
         path == "-" ? std::make_unique<PuzzleLineReader>(in, "standaardinvoer")
                     : std::make_unique<PuzzleLineReader>(path);
@@ -81,16 +84,16 @@ int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& o
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }
-        PuzzleImage image;
+        Puzzle puzzle;
         try {
-            image = parsePuzzleLine(
+            puzzle = parsePuzzleLine(
                 line, reader->source() + ", regel " + std::to_string(reader->lineNumber()));
         } catch (const ReadError& e) {
             err << "leesfout: " << e.what() << '\n';
             status = exitReadError;
             continue;
         }
-        handle(image);
+        handle(puzzle);
     }
     return status;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "io_unit.h"
 
 namespace vakkoor {
@@ -38,17 +39,19 @@ struct CommandArgs {
 CommandArgs parseCommandArgs(const std::vector<std::string>& args,
                              const std::vector<KnownOption>& known);
 
-// Puts the puzzle named by path on the board, with fresh options: a file in any form, "-" for
-// standard input, or the puzzle as an 81-character line when no file of that name exists.
-// Throws ReadError.
-void loadPuzzleArgument(const std::string& path, std::istream& in);
+// The puzzle named by path: a file in any form, "-" for standard input, or the puzzle as an
+// 81-character line when no file of that name exists. Throws ReadError.
+Puzzle readPuzzleArgument(const std::string& path, std::istream& in);
+
+// A game with that puzzle on its board, with fresh options.
+Game gameOfArgument(const std::string& path, std::istream& in);
 
 // Hands each puzzle line of path ("-" for in) to handle, for as long as out can be written;
 // blank lines and lines beginning with "#" are skipped, and a line that is not a puzzle is
 // reported on err while the others still go on. Returns exitReadError after such a line, else
 // exitOk. Throws ReadError when path cannot be read.
 int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
-                      std::ostream& err, const std::function<void(const PuzzleImage&)>& handle);
+                      std::ostream& err, const std::function<void(const Puzzle&)>& handle);
 
 }  // namespace vakkoor
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <random>
 
-#include "cli.h"
+#include "exit_codes.h"
 #include "command_args.h"
 #include "puzzle_maker.h"
 #include "rating.h"

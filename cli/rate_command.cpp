@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "cli.h"
+#include "exit_codes.h"
 #include "command_args.h"
 #include "game_unit.h"
 #include "io_unit.h"
@@ -35,17 +35,15 @@ int rateCommand(const std::vector<std::string>& args, std::istream& in, std::ost
             throw UsageError{"rate verwacht --each of een puzzel, niet beide"};
         }
         return forEachPuzzleLine(parsed.options.front().second, in, out, err,
-                                 [&](const PuzzleImage& image) {
-                                     loadImage(image);
-                                     printRating(ratePuzzle(givensOnBoard()), out);
+                                 [&](const Puzzle& puzzle) {
+                                     printRating(ratePuzzle(puzzle.givens()), out);
                                      out << '\n';
                                  });
     }
     if (parsed.operands.size() != 1) {
         throw UsageError{"rate verwacht precies een puzzel"};
     }
-    loadPuzzleArgument(parsed.operands.front(), in);
-    printRating(ratePuzzle(givensOnBoard()), out);
+    printRating(ratePuzzle(readPuzzleArgument(parsed.operands.front(), in).givens()), out);
     return exitOk;
 }
 

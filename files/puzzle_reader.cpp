@@ -7,9 +7,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include "io_unit.h"
+#include "puzzle_reader.h"
+
+#include "puzzle_file.h"
 
 namespace vakkoor {
+
+ReadError::ReadError(const std::string& source, const std::string& reason)
+    : std::runtime_error(source + ": " + reason) {}
 
 namespace {
 
@@ -17,14 +22,6 @@ const char* const whiteSpace = " \t\r\n\v\f";
 const std::string byteOrderMark = "\xEF\xBB\xBF";
 const std::string cellMarks = "verwacht 1-9, of . 0 - * _ voor een leeg veld";
 const std::string expectedForms = "verwacht 162 bytes, 81 tekens of 9 rijen";
-
-std::size_t pairOfCellNr(std::size_t nr) {
-    return ((nr - 1) % 9) * 9 + (nr - 1) / 9;
-}
-
-std::string describeCell(std::size_t pair) {
-    return "kolom " + std::to_string(pair / 9 + 1) + " rij " + std::to_string(pair % 9 + 1);
-}
 
 bool isCellChar(char ch) {
     return (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '*' || ch == '_';
@@ -50,33 +47,15 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
 }
 
-// Puts the cells (81 characters of cell marks) on the image as givens.
-PuzzleImage imageOfCells(const std::string& cells) {
-    PuzzleImage image{};
+// The cells (81 characters of cell marks) as givens.
+Puzzle puzzleOfCells(const std::string& cells) {
+    Filling givens{};
     for (std::size_t i = 0; i < 81; ++i) {
-        const std::size_t pair = pairOfCellNr(i + 1);
         if (cells[i] >= '1' && cells[i] <= '9') {
-            image[2 * pair] = static_cast<std::uint8_t>(cells[i] - '0');
-            image[2 * pair + 1] = 1;
+            givens[i] = static_cast<std::uint8_t>(cells[i] - '0');
         }
     }
-    return image;
-}
-
-// The first reason why data is not a 162-byte puzzle file; empty when it is one.
-std::string puzzleFileFault(const std::string& data) {
-    if (data.size() < puzzleFileSize) {
-        return "te kort: " + std::to_string(data.size()) + " van " +
-               std::to_string(puzzleFileSize) + " bytes";
-    }
-    for (std::size_t p = 0; p < 81; ++p) {
-        const auto digit = static_cast<unsigned char>(data[2 * p]);
-        if (digit > 9) {
-            return "cijfer " + std::to_string(digit) + " bij " + describeCell(p) +
-                   " is groter dan 9";
-        }
-    }
-    return {};
+    return Puzzle::ofGivens(givens);
 }
 
 // Control bytes other than white space never stand in text.
@@ -172,7 +151,7 @@ class TextReader {
             return;
         }
         if (rows_.empty() && isPuzzleLine(line)) {
-            add(imageOfCells(line));
+            add(puzzleOfCells(line));
             return;
         }
         if (isBorderLine(line)) {
@@ -192,13 +171,13 @@ class TextReader {
         }
         rows_ += cells;
         if (rows_.size() == 81) {
-            add(imageOfCells(rows_));
+            add(puzzleOfCells(rows_));
             done_ = true;
         }
     }
 
-    void add(const PuzzleImage& image) {
-        puzzles_.push_back(image);
+    void add(const Puzzle& puzzle) {
+        puzzles_.push_back(puzzle);
         done_ = puzzles_.size() >= maxPuzzles_;
     }
 
@@ -299,10 +278,10 @@ bool isPuzzleLine(const std::string& text) {
     return true;
 }
 
-PuzzleImage parsePuzzleLine(const std::string& line, const std::string& source) {
+Puzzle parsePuzzleLine(const std::string& line, const std::string& source) {
     const std::string text = trimmed(line);
     if (isPuzzleLine(text)) {
-        return imageOfCells(text);
+        return puzzleOfCells(text);
     }
     std::size_t cells = 0;
     while (cells < text.size() && isCellChar(text[cells])) {
@@ -319,9 +298,7 @@ PuzzleList parsePuzzles(const std::string& data, const std::string& source,
                         std::size_t maxPuzzles) {
     const std::string fault = puzzleFileFault(data);
     if (fault.empty()) {
-        PuzzleImage image{};
-        std::copy(data.begin(), data.begin() + puzzleFileSize, image.begin());
-        return {image};
+        return {puzzleOfFile(data)};
     }
     if (looksBinary(data)) {
         throw ReadError(source, fault);

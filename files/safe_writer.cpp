@@ -8,9 +8,12 @@
 #include <climits>
 #include <cstdlib>
 
-#include "io_unit.h"
+#include "safe_writer.h"
 
 namespace vakkoor {
+
+WriteError::WriteError(const std::string& file, const std::string& reason)
+    : std::runtime_error(file + ": " + reason) {}
 
 namespace {
 

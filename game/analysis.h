@@ -2,12 +2,11 @@
 // The step-by-step analysis: subsets, line and group triples, the contradiction probe and the
 // driver that tries them in turn, showing every step and waiting for the user.
 //
-// An Analysis is the whole state of one analysis over a grid of its own. The window's analysis
-// is `boardAnalysis`, on the process-wide `board`; any other instance shares nothing with it and
-// may run on another thread meanwhile. To run a whole analysis unattended, as the console's
-// analyse command does:
+// An Analysis is the whole state of one analysis over a board it is given; instances share
+// nothing and may run on different threads. To run a whole analysis unattended, as the
+// console's analyse command does:
 //
-//     TCell cells[10][10];          // givens, with makeOptions(cells)
+//     Board cells;                  // givens, with makeOptions(cells)
 //     Analysis analysis(cells);     // no screen: every wait goes on at once, and missing options
 //                                   // end the analysis as escape would
 //     analysis.observer = &steps;   // optional: told of every step a rule shows
@@ -67,16 +66,13 @@ constexpr int trialViewCount = 21;
 
 class Analysis {
   public:
-    explicit Analysis(CellGrid& cells) : grid(cells) {}
+    explicit Analysis(Board& cells) : grid(cells) {}
     Analysis(const Analysis&) = delete;
     Analysis& operator=(const Analysis&) = delete;
 
-    CellGrid& grid;                    // the cells whose options the analysis works on
+    Board& grid;                    // the cells whose options the analysis works on
     AnalysisScreen* screen = nullptr;  // none: nothing is drawn and every wait is answered
     StepObserver* observer = nullptr;
-
-    bool haltFlag = false;  // the running analysis is to stop
-    bool waitFlag = false;  // a step waits inside waitStep
 
     Mask unitBuf[10] = {};        // positions 1..9: the options of one unit's members
     Mask crossMarks[10] = {};     // per position, the options the step removes
@@ -88,6 +84,10 @@ class Analysis {
     void waitStep();
     // The space bar: a waiting step goes on.
     void continueStep();
+    // True while a step waits for the space bar or escape.
+    bool stepWaits() const { return waitFlag; }
+    // True once the running analysis was told to stop.
+    bool halted() const { return haltFlag; }
     // The guard of every command button that changes the board. While a step waits it shows
     // "verlaat analyse mode" and answers true; else it answers as deferWhileUnwinding.
     bool analyseBusy(std::function<void()> command);
@@ -138,6 +138,9 @@ class Analysis {
     void reset();
 
   private:
+    bool haltFlag = false;  // the running analysis is to stop
+    bool waitFlag = false;  // a step waits inside waitStep
+
     AnalysisScreen& show();
     void report(StepRule rule, std::uint8_t size);
     bool tripleStep(const TripleCells& cells, const std::string& name);
@@ -197,19 +200,6 @@ inline std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
 }
 std::string unitName(std::uint8_t u);
 std::string fieldsText(Mask positions);
-
-// The window's analysis, on the process-wide board, and the names the window knows it by.
-extern Analysis boardAnalysis;
-extern bool& haltFlag;
-extern bool& waitFlag;
-extern AnalysisScreen*& analysisScreen;
-
-void startAnalysis();
-void stopAnalysis();
-void continueStep();
-bool analyseBusy(std::function<void()> command);
-bool deferWhileUnwinding(std::function<void()> command);
-void resetAnalysisState();
 
 }  // namespace vakkoor
 

@@ -6,11 +6,6 @@ namespace vakkoor {
 
 const char* const stepTrailer = "    verder: <spatiebalk>; stop:<escape>";
 
-Analysis boardAnalysis(board);
-bool& haltFlag = boardAnalysis.haltFlag;
-bool& waitFlag = boardAnalysis.waitFlag;
-AnalysisScreen*& analysisScreen = boardAnalysis.screen;
-
 AnalysisScreen& Analysis::show() {
     static BlankScreen none;
     return screen != nullptr ? *screen : none;
@@ -136,30 +131,6 @@ void Analysis::applyStep(std::uint8_t u) {
     paintUnit(u);
     show().setMessage(stepTrailer);
     waitStep();
-}
-
-void startAnalysis() {
-    boardAnalysis.startAnalysis();
-}
-
-void stopAnalysis() {
-    boardAnalysis.stopAnalysis();
-}
-
-void continueStep() {
-    boardAnalysis.continueStep();
-}
-
-bool analyseBusy(std::function<void()> command) {
-    return boardAnalysis.analyseBusy(std::move(command));
-}
-
-bool deferWhileUnwinding(std::function<void()> command) {
-    return boardAnalysis.deferWhileUnwinding(std::move(command));
-}
-
-void resetAnalysisState() {
-    boardAnalysis.reset();
 }
 
 }  // namespace vakkoor

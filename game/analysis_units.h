@@ -12,7 +12,7 @@
 namespace vakkoor {
 
 // A set of the combinations of one size: bit i for the i-th in enumeration order.
-__extension__ using CombinationSet = unsigned __int128;
+using CombinationSet = Bits128;
 
 constexpr int maxCombinations = 126;  // of size 4 of the positions 1..9
 
@@ -65,13 +65,13 @@ constexpr Combinations makeCombinations(int k) {
         all.of[all.count++] = positions;
     } while (advanceCombination(positions, k));
     for (unsigned set = 0; set < 512; ++set) {
-        const unsigned positions = set << 1;
+        const unsigned members = set << 1;
         for (int i = 0; i < all.count; ++i) {
             const CombinationSet bit = CombinationSet{1} << i;
-            if ((all.of[i] & positions) != 0) {
+            if ((all.of[i] & members) != 0) {
                 all.meeting[set] |= bit;
             }
-            if ((all.of[i] & positions) == positions) {
+            if ((all.of[i] & members) == members) {
                 all.covering[set] |= bit;
             }
         }

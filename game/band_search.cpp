@@ -93,14 +93,6 @@ std::uint32_t lonelyInRows(std::uint32_t cells) {
     return lonely;
 }
 
-// The number of cells in a band's word, without the library call that a build for the baseline
-// processor makes of the builtin.
-int cellCountOf(std::uint32_t cells) {
-    cells -= cells >> 1 & 0x55555555u;
-    cells = (cells & 0x33333333u) + (cells >> 2 & 0x33333333u);
-    return static_cast<int>(((cells + (cells >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
-}
-
 std::uint32_t spreadOverRows(std::uint32_t columns) {
     return columns * columnOfBand;
 }
@@ -281,8 +273,8 @@ class BandSearch {
                     // The two other bands' column cells, one bit apart so that none coincide.
                     const std::uint32_t columnElsewhere =
                         (grid.open[(b + 1) % 3] & column) | (grid.open[(b + 2) % 3] & column) << 1;
-                    const int seen = cellCountOf(grid.open[b] & bandTables.peersInBand[p]) +
-                                     cellCountOf(columnElsewhere);
+                    const int seen = bitCount(grid.open[b] & bandTables.peersInBand[p]) +
+                                     bitCount(columnElsewhere);
                     if (seen > most) {
                         most = seen;
                         band = b;

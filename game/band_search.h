@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bits.h"
 #include "fill_search.h"
 
 namespace vakkoor {

@@ -3,37 +3,26 @@
 #ifndef VAKKOOR_GAME_BOARD_H
 #define VAKKOOR_GAME_BOARD_H
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+
+#include "bits.h"
 
 namespace vakkoor {
 
-using Mask = std::uint16_t;  // bit d set for digit d (1..9), or for unit position d
-
-constexpr std::uint8_t ckFree = 0;    // empty, or filled in by the solver
-constexpr std::uint8_t ckGiven = 1;   // a digit of the puzzle itself
-constexpr std::uint8_t ckPlayer = 2;  // a digit the player placed
+// Who put a cell's digit there; the values are those of the puzzle file's given flag and beyond.
+enum class CellKind : std::uint8_t {
+    ckFree = 0,    // empty, or filled in by the solver
+    ckGiven = 1,   // a digit of the puzzle itself
+    ckPlayer = 2,  // a digit the player placed
+};
 
 struct TCell {
-    std::uint8_t kind;
+    CellKind kind;
     std::uint8_t digit;  // 0 for none
     Mask options;
 };
-
-// grid[x][y]: x is the column 1..9, y the row 1..9; index 0 is never used.
-using CellGrid = TCell[10][10];
-extern CellGrid board;
-
-// Cursor variables that clearBoard resets; the window owns their meaning.
-extern std::uint8_t selCell;
-extern std::uint8_t hoverCell;
-extern std::uint8_t hoverOption;
-
-struct GroupRecord {
-    std::uint8_t firstCell;  // first cell of group i
-    std::uint8_t offset;     // offset of member i from the first cell of its group
-};
-// Records 1..9; record 0 is unused.
-extern const GroupRecord groupTable[10];
 
 struct CellXY {
     std::uint8_t x;
@@ -44,6 +33,7 @@ constexpr std::uint8_t cellNr(std::uint8_t x, std::uint8_t y) {
     return (x == 0 || y == 0) ? 0 : static_cast<std::uint8_t>((y - 1) * 9 + x);
 }
 constexpr CellXY cellXY(std::uint8_t nr) {
+    assert(nr >= 1 && nr <= 81);
     return {static_cast<std::uint8_t>((nr - 1) % 9 + 1),
             static_cast<std::uint8_t>((nr - 1) / 9 + 1)};
 }
@@ -62,19 +52,37 @@ constexpr std::uint8_t rowCell(std::uint8_t y, std::uint8_t k) {
 constexpr std::uint8_t colCell(std::uint8_t x, std::uint8_t k) {
     return static_cast<std::uint8_t>(x + (k - 1) * 9);
 }
-std::uint8_t groupCell(std::uint8_t g, std::uint8_t k);
 
-// The cell record of a cell number, on the board or on another grid.
-inline TCell& cellAtNr(CellGrid& cells, std::uint8_t nr) {
-    const CellXY c = cellXY(nr);
-    return cells[c.x][c.y];
-}
-inline TCell& cellAtNr(std::uint8_t nr) {
-    return cellAtNr(board, nr);
-}
+// The 81 cells, as board[x][y] with x the column 1..9 and y the row 1..9; index 0 is never
+// used. A plain value: copying a board copies the whole puzzle in play.
+struct Board {
+    TCell cells[10][10];
 
-void clearBoard();
-bool boardFull();
+    TCell* operator[](std::size_t x) { return cells[x]; }
+    const TCell* operator[](std::size_t x) const { return cells[x]; }
+
+    // The cell record of a cell number 1..81.
+    TCell& at(std::uint8_t nr) {
+        const CellXY c = cellXY(nr);
+        return cells[c.x][c.y];
+    }
+    const TCell& at(std::uint8_t nr) const {
+        const CellXY c = cellXY(nr);
+        return cells[c.x][c.y];
+    }
+
+    // Every cell free, empty, with every option.
+    void clear();
+    // True when every cell holds a digit.
+    bool full() const;
+};
+
+inline TCell& cellAtNr(Board& cells, std::uint8_t nr) {
+    return cells.at(nr);
+}
+inline const TCell& cellAtNr(const Board& cells, std::uint8_t nr) {
+    return cells.at(nr);
+}
 
 }  // namespace vakkoor
 

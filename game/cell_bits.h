@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "bits.h"
+
 namespace vakkoor {
 
-__extension__ using CellBits = unsigned __int128;  // bit i for the cell with index i (number - 1)
+using CellBits = Bits128;  // bit i for the cell with index i (number - 1)
 
 constexpr int unitCount = 27;  // rows 0..8, columns 9..17, groups 18..26
 
@@ -48,9 +50,7 @@ constexpr CellGeometry makeCellGeometry() {
 inline constexpr CellGeometry cellGeometry = makeCellGeometry();
 
 inline int lowestCell(CellBits cells) {
-    const auto low = static_cast<std::uint64_t>(cells);
-    return low != 0 ? __builtin_ctzll(low)
-                    : 64 + __builtin_ctzll(static_cast<std::uint64_t>(cells >> 64));
+    return lowestBit(cells);
 }
 
 inline int cellCount(CellBits cells) {

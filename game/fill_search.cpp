@@ -12,11 +12,9 @@ namespace vakkoor {
 
 namespace {
 
-constexpr Mask allDigits = 0x3FE;
-
 // The bit of a digit, and nothing for a digit outside 1..9, which blocks no other.
 constexpr Mask digitBit(int d) {
-    return d >= 1 && d <= 9 ? static_cast<Mask>(1u << d) : Mask{0};
+    return d >= 1 && d <= 9 ? digitMask(static_cast<unsigned>(d)) : Mask{0};
 }
 
 // The digits from lowest to 9.
@@ -24,7 +22,7 @@ constexpr Mask digitsFrom(int lowest) {
     if (lowest > 9) {
         return 0;
     }
-    return lowest <= 1 ? allDigits : static_cast<Mask>(allDigits & ~((1u << lowest) - 1));
+    return lowest <= 1 ? allOptions : static_cast<Mask>(allOptions & ~((1u << lowest) - 1));
 }
 
 // A node of the search: what is still possible where.

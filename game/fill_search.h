@@ -9,10 +9,9 @@
 #include <optional>
 #include <vector>
 
-namespace vakkoor {
+#include "filling.h"
 
-// One digit per cell, indexed by cell number - 1; 0 for none.
-using Filling = std::array<std::uint8_t, 81>;
+namespace vakkoor {
 
 struct FillProblem {
     // The digits standing on the board; open cells must avoid those of their row, column and

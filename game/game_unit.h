@@ -5,9 +5,10 @@
 
 #include "analysis.h"
 #include "board.h"
-#include "board_ops.h"
+#include "game.h"
 #include "history.h"
 #include "options.h"
+#include "puzzle.h"
 #include "solver.h"
 
 #endif

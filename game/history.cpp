@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history.h"
 
-#include "solver.h"
 
 namespace vakkoor {
-
-History history;
 
 namespace {
 
@@ -24,34 +21,12 @@ bool operator==(const GameState& a, const GameState& b) {
         }
     }
     return a.solveState == b.solveState && a.solutionCount == b.solutionCount &&
-           a.file.fileName == b.file.fileName && a.file.caption == b.file.caption;
+           a.file.fileName == b.file.fileName && a.file.caption == b.file.caption &&
+           a.collectionPosition == b.collectionPosition;
 }
 
 bool operator!=(const GameState& a, const GameState& b) {
     return !(a == b);
-}
-
-GameState currentGame(const FileLabel& file) {
-    GameState state{};
-    for (std::uint8_t x = 1; x <= 9; ++x) {
-        for (std::uint8_t y = 1; y <= 9; ++y) {
-            state.board[x][y] = board[x][y];
-        }
-    }
-    state.solveState = solveState;
-    state.solutionCount = solutionCount;
-    state.file = file;
-    return state;
-}
-
-void restoreGame(const GameState& state) {
-    for (std::uint8_t x = 1; x <= 9; ++x) {
-        for (std::uint8_t y = 1; y <= 9; ++y) {
-            board[x][y] = state.board[x][y];
-        }
-    }
-    solveState = state.solveState;
-    solutionCount = state.solutionCount;
 }
 
 History::History(std::size_t limit_) : limit(limit_) {}

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history behind "ongedaan maken" and "opnieuw doen". Every change the user makes is one
 // step, kept as the whole game state before it: the board with its digits, kinds and options,
-// the solver's state and count, and the file's name and the window caption. Undoing a step puts
-// back what the step touched; a new step drops the steps that could be redone.
+// the solver's state and count, the file's label and the place in the collection. Undoing a step
+// puts back what the step touched; a new step drops the steps that could be redone.
 #ifndef VAKKOOR_GAME_HISTORY_H
 #define VAKKOOR_GAME_HISTORY_H
 
@@ -12,30 +12,27 @@
 #include <string>
 
 #include "board.h"
+#include "solver.h"
 
 namespace vakkoor {
 
-// The name of the puzzle's file and the window caption: kept by the files and the window, they
-// travel here as text so that undoing a step that opened a puzzle gives them back too.
+// The name of the puzzle's file and the window caption, so that undoing a step that opened a
+// puzzle gives them back too.
 struct FileLabel {
-    std::string fileName;
-    std::string caption;  // UTF-8
+    std::string fileName;  // without its folder
+    std::string caption;   // UTF-8
 };
 
 struct GameState {
-    TCell board[10][10];
-    std::uint8_t solveState;
+    Board board;
+    SolveState solveState;
     std::uint16_t solutionCount;
     FileLabel file;
+    std::size_t collectionPosition;
 };
 
 bool operator==(const GameState& a, const GameState& b);
 bool operator!=(const GameState& a, const GameState& b);
-
-// The board and the solver now, with the file's label as its keepers have it.
-GameState currentGame(const FileLabel& file);
-// Puts back the board and the solver of state; the file's label is its keepers' to put back.
-void restoreGame(const GameState& state);
 
 class History {
   public:
@@ -71,9 +68,6 @@ class History {
     std::deque<Step> undoSteps;
     std::deque<Step> redoSteps;
 };
-
-// The window's one history; empty at start.
-extern History history;
 
 }  // namespace vakkoor
 

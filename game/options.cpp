@@ -3,7 +3,7 @@
 
 namespace vakkoor {
 
-void eliminate(std::uint8_t nr, Mask mask) {
+void eliminate(Board& board, std::uint8_t nr, Mask mask) {
     const CellXY c = cellXY(nr);
     const Mask keep = mask ^ allOptions;
     for (std::uint8_t i = 1; i <= 9; ++i) {
@@ -16,11 +16,7 @@ void eliminate(std::uint8_t nr, Mask mask) {
     }
 }
 
-void makeOptions() {
-    makeOptions(board);
-}
-
-void makeOptions(CellGrid& cells) {
+void makeOptions(Board& cells) {
     Mask colMask[10], rowMask[10], groupMask[10];
     for (int i = 1; i <= 9; ++i) {
         colMask[i] = rowMask[i] = groupMask[i] = allOptions;
@@ -43,7 +39,7 @@ void makeOptions(CellGrid& cells) {
     }
 }
 
-bool digitFree(std::uint8_t nr, std::uint8_t d) {
+bool digitFree(const Board& board, std::uint8_t nr, std::uint8_t d) {
     const CellXY c = cellXY(nr);
     for (std::uint8_t i = 1; i <= 9; ++i) {
         if (board[c.x][i].digit == d) {
@@ -64,11 +60,7 @@ bool digitFree(std::uint8_t nr, std::uint8_t d) {
     return true;
 }
 
-bool optionsSolved() {
-    return optionsSolved(board);
-}
-
-bool optionsSolved(const CellGrid& cells) {
+bool optionsSolved(const Board& cells) {
     for (std::uint8_t y = 1; y <= 9; ++y) {
         Mask seen = 0;
         for (std::uint8_t x = 1; x <= 9; ++x) {

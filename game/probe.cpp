@@ -149,12 +149,6 @@ void optionsOfPositions(const Mask places[10], Mask unit[10]) {
     }
 }
 
-int lowestCombination(CombinationSet set) {
-    const auto low = static_cast<std::uint64_t>(set);
-    return low != 0 ? __builtin_ctzll(low)
-                    : 64 + __builtin_ctzll(static_cast<std::uint64_t>(set >> 64));
-}
-
 // Applies the subset tests of one combination: a naked subset takes its digits from the
 // positions outside, a hidden one takes the digits found outside from the positions inside.
 void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
@@ -194,7 +188,7 @@ Reduction reducePlaces(Mask places[10], std::uint8_t k) {
         return Reduction::none;
     }
     for (;;) {
-        const int i = lowestCombination(pending);
+        const int i = lowestBit(pending);
         applyCombination(places, combinations.of[i], k);
         const CombinationSet reducing = reducingCombinations(places, k);
         const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;

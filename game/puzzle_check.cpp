@@ -2,19 +2,20 @@
 #include "puzzle_check.h"
 
 #include "board.h"
+#include "puzzle.h"
 
 namespace vakkoor {
 
-PuzzleCheck checkBoard() {
-    const Filling givens = givensOnBoard();
+PuzzleCheck checkBoard(const Board& board) {
+    const Filling givens = givensOnBoard(board);
     PuzzleCheck check{ratePuzzle(givens), 0, 0};
     if (check.rating.solutions != 1) {
         return check;
     }
     const Filling& solution = check.rating.solution;
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const TCell& cell = cellAtNr(nr);
-        if (cell.kind == ckPlayer && cell.digit != solution[nr - 1]) {
+        const TCell& cell = board.at(nr);
+        if (cell.kind == CellKind::ckPlayer && cell.digit != solution[nr - 1]) {
             ++check.wrongDigits;
             if (check.firstWrongCell == 0) {
                 check.firstWrongCell = nr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board.h"
 #include "rating.h"
 
 namespace vakkoor {
@@ -18,7 +19,7 @@ struct PuzzleCheck {
 };
 
 // Checks the givens and the player's digits on the board; changes nothing.
-PuzzleCheck checkBoard();
+PuzzleCheck checkBoard(const Board& board);
 
 // "geen oplossing", "meer dan één oplossing", or "één oplossing, niveau 3 (moeilijk)" followed
 // by how many of the player's digits are wrong, if any.

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <optional>
 
-#include "fill_search.h"
+#include "filling.h"
 #include "puzzle_random.h"
 
 namespace vakkoor {

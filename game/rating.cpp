@@ -2,6 +2,7 @@
 #include "rating.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "analysis.h"
 #include "board.h"
@@ -57,10 +58,10 @@ struct Analysed {
 
 // The whole analysis of the givens from fresh options, on a grid of its own with no screen.
 Analysed analyseGivens(const Filling& givens, int ceiling) {
-    CellGrid cells{};
+    Board cells{};
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const std::uint8_t d = givens[nr - 1];
-        cellAtNr(cells, nr) = TCell{d != 0 ? ckGiven : ckFree, d, 0};
+        cellAtNr(cells, nr) = TCell{d != 0 ? CellKind::ckGiven : CellKind::ckFree, d, 0};
     }
     makeOptions(cells);
     Analysis analysis(cells);
@@ -77,6 +78,7 @@ Analysed analyseGivens(const Filling& givens, int ceiling) {
 std::string levelName(int level) {
     static const char* const names[] = {"eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk",
                                         "buiten de analyse"};
+    assert(level >= levelEasy && level <= levelUnanalysed);
     return names[level - 1];
 }
 
@@ -91,15 +93,6 @@ Rating ratePuzzle(const Filling& givens) {
 
 int levelUpTo(const Filling& givens, int ceiling) {
     return analyseGivens(givens, ceiling).level;
-}
-
-Filling givensOnBoard() {
-    Filling givens{};
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const TCell& cell = cellAtNr(nr);
-        givens[nr - 1] = cell.kind == ckGiven ? cell.digit : 0;
-    }
-    return givens;
 }
 
 }  // namespace vakkoor

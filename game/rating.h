@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "fill_search.h"
+#include "filling.h"
 
 namespace vakkoor {
 
@@ -16,7 +16,7 @@ constexpr int levelVeryHard = 4;    // the contradiction probe
 constexpr int levelUnanalysed = 5;  // the analysis ends without solving the puzzle
 
 // "eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk", "buiten de analyse".
-std::string levelName(int level);
+std::string levelName(int level);  // level 1..5
 
 struct Rating {
     int solutions;     // 0, 1, or 2 for two or more
@@ -31,9 +31,6 @@ Rating ratePuzzle(const Filling& givens);
 // The level of givens that have one solution, found with an analysis that stops at the first
 // step of a rule above ceiling; ceiling + 1 then stands for any level above it.
 int levelUpTo(const Filling& givens, int ceiling);
-
-// The givens on the board, 0 for every other cell.
-Filling givensOnBoard();
 
 }  // namespace vakkoor
 

@@ -4,30 +4,55 @@
 #define VAKKOOR_GAME_SOLVER_H
 
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board.h"
 
 namespace vakkoor {
 
-// Values of solveState and of the solver's argument and result.
-constexpr std::uint8_t ssFresh = 0;  // free cells empty; the next search starts at the beginning
-constexpr std::uint8_t ssNone = 1;   // no (further) solution; free cells empty
-constexpr std::uint8_t ssFound = 2;  // a solution is on the board; the next search resumes after it
+struct FirstFilling;
 
-extern std::uint8_t solveState;
-extern std::uint16_t solutionCount;
+// Where the search over a board stands.
+enum class SolveState : std::uint8_t {
+    ssFresh = 0,  // free cells empty; the next search starts at the beginning
+    ssNone = 1,   // no (further) solution; free cells empty
+    ssFound = 2,  // a solution is on the board; the next search resumes after it
+};
 
-// The solver the program uses: 0 starts afresh, 2 resumes after the solution on the board,
-// 1 answers 1 at once. Returns ssFound with a solution on the board or ssNone.
-std::uint8_t solve(std::uint8_t state);
+// Which search a solver runs: the fast one, or the literal one that the fast one must agree with.
+enum class Search : std::uint8_t { fast, literal };
+
+// The solver the program uses: ssFresh starts afresh, ssFound resumes after the solution on the
+// board, ssNone answers ssNone at once. Returns ssFound with a solution on the board or ssNone.
+// It remembers the last board whose next press is known to find nothing, so one solver serves
+// one game.
+class Solver {
+  public:
+    explicit Solver(Search search = Search::fast) : search_(search) {}
+
+    SolveState solve(Board& board, SolveState state);
+
+  private:
+    SolveState freshStart(Board& board);
+    SolveState resume(Board& board);
+    SolveState show(Board& board, const std::vector<std::uint8_t>& cells,
+                    const FirstFilling& found);
+
+    Search search_;
+    // A press that found the only solution left already did the proof the next would repeat.
+    std::optional<Board> lastOfItsPuzzle_;
+};
 
 // The reference search, step by step in cell and digit order, with no pruning at all.
-std::uint8_t solveLiteral(std::uint8_t state);
+SolveState solveLiteral(Board& board, SolveState state);
 
 // True when a given or player digit stands twice in one row, column or group. No search can
 // then end in a solution that obeys the rules, so both searches answer ssNone at once.
-bool fixedDigitsRepeat();
+bool fixedDigitsRepeat(const Board& board);
 
 // Empties every free cell, as a search that finds nothing leaves the board; returns ssNone.
-std::uint8_t noSolution();
+SolveState noSolution(Board& board);
 
 }  // namespace vakkoor
 

@@ -15,26 +15,26 @@ namespace vakkoor {
 namespace {
 
 // The free cells (indices 0..80) in ascending order.
-std::vector<std::uint8_t> freeCells() {
+std::vector<std::uint8_t> freeCells(const Board& board) {
     std::vector<std::uint8_t> cells;
     cells.reserve(81);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        if (cellAtNr(nr).kind == ckFree) {
+        if (cellAtNr(board, nr).kind == CellKind::ckFree) {
             cells.push_back(static_cast<std::uint8_t>(nr - 1));
         }
     }
     return cells;
 }
 
-std::uint8_t& digitAt(std::uint8_t cell) {
-    return cellAtNr(static_cast<std::uint8_t>(cell + 1)).digit;
+std::uint8_t& digitAt(Board& board, std::uint8_t cell) {
+    return cellAtNr(board, static_cast<std::uint8_t>(cell + 1)).digit;
 }
 
 // The free cells from position first on are to be filled; all other digits stand.
-FillProblem fillFrom(const std::vector<std::uint8_t>& cells, std::size_t first) {
+FillProblem fillFrom(Board& board, const std::vector<std::uint8_t>& cells, std::size_t first) {
     FillProblem problem;
     for (std::uint8_t c = 0; c < 81; ++c) {
-        problem.placed[c] = digitAt(c);
+        problem.placed[c] = digitAt(board, c);
     }
     for (std::size_t i = first; i < cells.size(); ++i) {
         problem.open[cells[i]] = true;
@@ -42,59 +42,35 @@ FillProblem fillFrom(const std::vector<std::uint8_t>& cells, std::size_t first) 
     return problem;
 }
 
-void writeFrom(const std::vector<std::uint8_t>& cells, std::size_t first, const Filling& filling) {
+void writeFrom(Board& board, const std::vector<std::uint8_t>& cells, std::size_t first, const Filling& filling) {
     for (std::size_t i = first; i < cells.size(); ++i) {
-        digitAt(cells[i]) = filling[cells[i]];
+        digitAt(board, cells[i]) = filling[cells[i]];
     }
 }
 
-// The whole board as it stood: the solver's answer depends on less, so an equal board can
-// only be the same problem.
-struct BoardKey {
-    TCell cells[10][10];
-    bool operator==(const BoardKey& other) const {
-        return std::memcmp(cells, other.cells, sizeof cells) == 0;
-    }
-};
-
-BoardKey boardKey() {
-    BoardKey key;
-    std::memcpy(key.cells, board, sizeof board);
-    return key;
-}
-
-// A board on which the next press is known to find nothing: a press that found the only
-// solution left already did the proof the next press would repeat.
-std::optional<BoardKey> lastOfItsPuzzle;
-
-// Writes a filling found for all free cells and remembers when no later one exists.
-std::uint8_t show(const std::vector<std::uint8_t>& cells, const FirstFilling& found) {
-    writeFrom(cells, 0, *found.filling);
-    if (found.alone) {
-        lastOfItsPuzzle = boardKey();
-    }
-    return ssFound;
+bool sameBoard(const Board& a, const Board& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // How many of the first free cells hold digits 1..9 that clash neither with each other nor
 // with a digit of a given or player cell.
-std::size_t consistentPrefix(const std::vector<std::uint8_t>& cells) {
+std::size_t consistentPrefix(Board& board, const std::vector<std::uint8_t>& cells) {
     std::vector<std::uint8_t> fixedAndPrefix;
     for (std::uint8_t c = 0; c < 81; ++c) {
-        if (cellAtNr(static_cast<std::uint8_t>(c + 1)).kind != ckFree) {
+        if (cellAtNr(board, static_cast<std::uint8_t>(c + 1)).kind != CellKind::ckFree) {
             fixedAndPrefix.push_back(c);
         }
     }
     std::size_t length = 0;
     for (; length < cells.size(); ++length) {
         const std::uint8_t c = cells[length];
-        const std::uint8_t d = digitAt(c);
+        const std::uint8_t d = digitAt(board, c);
         if (d < 1 || d > 9) {
             break;
         }
         bool clash = false;
         for (const std::uint8_t other : fixedAndPrefix) {
-            clash = clash || (digitAt(other) == d && (cellGeometry.peers[c] & cellBit(other)) != 0);
+            clash = clash || (digitAt(board, other) == d && (cellGeometry.peers[c] & cellBit(other)) != 0);
         }
         if (clash) {
             break;
@@ -104,69 +80,83 @@ std::size_t consistentPrefix(const std::vector<std::uint8_t>& cells) {
     return length;
 }
 
-std::uint8_t freshStart() {
-    const std::vector<std::uint8_t> cells = freeCells();
+}  // namespace
+
+// Fills every free cell of a board whose free cells are empty.
+SolveState Solver::freshStart(Board& board) {
+    const std::vector<std::uint8_t> cells = freeCells(board);
     for (const std::uint8_t c : cells) {
-        if (digitAt(c) != 0) {
+        if (digitAt(board, c) != 0) {
             // Digits left in free cells count until the search reaches them, which makes the
             // answer depend on the path; only the step-by-step search gives it.
-            return solveLiteral(ssFresh);
+            return solveLiteral(board, SolveState::ssFresh);
         }
     }
-    const FirstFilling found = firstFillingAndWhetherAlone(fillFrom(cells, 0));
-    return found.filling ? show(cells, found) : ssNone;
+    const FirstFilling found = firstFillingAndWhetherAlone(fillFrom(board, cells, 0));
+    return found.filling ? show(board, cells, found) : SolveState::ssNone;
 }
 
 // The next filling after the digits now in the free cells: the free cells before some free
 // cell keep their digits untested, that cell goes up, the cells after it are filled afresh;
 // the later that cell, the earlier the filling.
-std::uint8_t resume() {
-    const std::vector<std::uint8_t> cells = freeCells();
-    const std::size_t consistent = consistentPrefix(cells);
+SolveState Solver::resume(Board& board) {
+    const std::vector<std::uint8_t> cells = freeCells(board);
+    const std::size_t consistent = consistentPrefix(board, cells);
     // Behind a clash the kept digits are not a partial solution; each cell is tried alone.
     for (std::size_t j = cells.size(); j > consistent + 1; --j) {
-        FillProblem problem = fillFrom(cells, j - 1);
+        FillProblem problem = fillFrom(board, cells, j - 1);
         problem.boundCells = {cells[j - 1]};
-        problem.boundDigits = {digitAt(cells[j - 1])};
+        problem.boundDigits = {digitAt(board, cells[j - 1])};
         if (const std::optional<Filling> filling = firstFilling(problem)) {
-            writeFrom(cells, j - 1, *filling);
-            return ssFound;
+            writeFrom(board, cells, j - 1, *filling);
+            return SolveState::ssFound;
         }
     }
     // Up to there the kept digits obey the rules, so the cells still to try together ask for
     // the first solution above the present one in its first positions.
     if (!cells.empty()) {
-        FillProblem problem = fillFrom(cells, 0);
+        FillProblem problem = fillFrom(board, cells, 0);
         const std::size_t length = std::min(consistent + 1, cells.size());
         for (std::size_t i = 0; i < length; ++i) {
             problem.boundCells.push_back(cells[i]);
-            problem.boundDigits.push_back(digitAt(cells[i]));
+            problem.boundDigits.push_back(digitAt(board, cells[i]));
         }
         const FirstFilling found = firstFillingAndWhetherAlone(problem);
         if (found.filling) {
-            return show(cells, found);
+            return show(board, cells, found);
         }
     }
-    return noSolution();
+    return noSolution(board);
 }
 
-}  // namespace
+// Writes a filling found for all free cells and remembers when no later one exists.
+SolveState Solver::show(Board& board, const std::vector<std::uint8_t>& cells,
+                        const FirstFilling& found) {
+    writeFrom(board, cells, 0, *found.filling);
+    if (found.alone) {
+        lastOfItsPuzzle_ = board;
+    }
+    return SolveState::ssFound;
+}
 
-std::uint8_t solve(std::uint8_t state) {
-    if (state != ssFresh && state != ssFound) {
-        return ssNone;
+SolveState Solver::solve(Board& board, SolveState state) {
+    if (search_ == Search::literal) {
+        return solveLiteral(board, state);
+    }
+    if (state != SolveState::ssFresh && state != SolveState::ssFound) {
+        return SolveState::ssNone;
     }
     // A remembered board had no repeated digit.
-    if (state == ssFound && lastOfItsPuzzle == boardKey()) {
-        return noSolution();
+    if (state == SolveState::ssFound && lastOfItsPuzzle_ && sameBoard(*lastOfItsPuzzle_, board)) {
+        return noSolution(board);
     }
-    if (fixedDigitsRepeat()) {
-        return noSolution();
+    if (fixedDigitsRepeat(board)) {
+        return noSolution(board);
     }
-    if (state == ssFresh) {
-        return freshStart();
+    if (state == SolveState::ssFresh) {
+        return freshStart(board);
     }
-    return resume();
+    return resume(board);
 }
 
 }  // namespace vakkoor

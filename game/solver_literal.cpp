@@ -6,26 +6,23 @@
 
 namespace vakkoor {
 
-std::uint8_t solveState = ssFresh;
-std::uint16_t solutionCount = 0;
-
 namespace {
 
 enum class Step { Check, Try, Advance, BackUp };
 
-bool isFree(int n) {
-    return cellAtNr(static_cast<std::uint8_t>(n)).kind == ckFree;
+bool isFree(const Board& board, int n) {
+    return cellAtNr(board, static_cast<std::uint8_t>(n)).kind == CellKind::ckFree;
 }
 
 }  // namespace
 
-bool fixedDigitsRepeat() {
+bool fixedDigitsRepeat(const Board& board) {
     Mask inRow[9] = {};
     Mask inColumn[9] = {};
     Mask inGroup[9] = {};
     for (int c = 0; c < 81; ++c) {
-        const TCell& cell = cellAtNr(static_cast<std::uint8_t>(c + 1));
-        if (cell.kind == ckFree || cell.digit < 1 || cell.digit > 9) {
+        const TCell& cell = cellAtNr(board, static_cast<std::uint8_t>(c + 1));
+        if (cell.kind == CellKind::ckFree || cell.digit < 1 || cell.digit > 9) {
             continue;
         }
         const Mask bit = digitMask(cell.digit);
@@ -42,38 +39,38 @@ bool fixedDigitsRepeat() {
     return false;
 }
 
-std::uint8_t noSolution() {
+SolveState noSolution(Board& board) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        TCell& cell = cellAtNr(nr);
-        if (cell.kind == ckFree) {
+        TCell& cell = cellAtNr(board, nr);
+        if (cell.kind == CellKind::ckFree) {
             cell.digit = 0;
         }
     }
-    return ssNone;
+    return SolveState::ssNone;
 }
 
-std::uint8_t solveLiteral(std::uint8_t state) {
-    if (state != ssFresh && state != ssFound) {
-        return ssNone;
+SolveState solveLiteral(Board& board, SolveState state) {
+    if (state != SolveState::ssFresh && state != SolveState::ssFound) {
+        return SolveState::ssNone;
     }
-    if (fixedDigitsRepeat()) {
-        return noSolution();
+    if (fixedDigitsRepeat(board)) {
+        return noSolution(board);
     }
     int n = 82;
     int d = 1;
     Step step = Step::BackUp;
-    if (state == ssFresh) {
+    if (state == SolveState::ssFresh) {
         n = 1;
         step = Step::Check;
     }
     for (;;) {
         switch (step) {
             case Step::Check:
-                step = isFree(n) ? Step::Try : Step::Advance;
+                step = isFree(board, n) ? Step::Try : Step::Advance;
                 break;
             case Step::Try:
-                if (digitFree(static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d))) {
-                    cellAtNr(static_cast<std::uint8_t>(n)).digit = static_cast<std::uint8_t>(d);
+                if (digitFree(board, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d))) {
+                    cellAtNr(board, static_cast<std::uint8_t>(n)).digit = static_cast<std::uint8_t>(d);
                     step = Step::Advance;
                 } else if (d < 9) {
                     ++d;
@@ -83,7 +80,7 @@ std::uint8_t solveLiteral(std::uint8_t state) {
                 break;
             case Step::Advance:
                 if (n == 81) {
-                    return ssFound;
+                    return SolveState::ssFound;
                 }
                 ++n;
                 d = 1;
@@ -91,11 +88,11 @@ std::uint8_t solveLiteral(std::uint8_t state) {
                 break;
             case Step::BackUp:
                 if (n == 1) {
-                    return ssNone;
+                    return SolveState::ssNone;
                 }
                 --n;
-                if (isFree(n)) {
-                    TCell& cell = cellAtNr(static_cast<std::uint8_t>(n));
+                if (isFree(board, n)) {
+                    TCell& cell = cellAtNr(board, static_cast<std::uint8_t>(n));
                     d = cell.digit;
                     cell.digit = 0;
                     if (d < 9) {

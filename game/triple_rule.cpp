@@ -105,7 +105,7 @@ bool Analysis::tripleStep(const TripleCells& cells, const std::string& name) {
         }
         if (!cells.inTriple[i]) {
             markCrossed(c.x, c.y, m);
-        } else if (cellAt(c).kind == ckFree) {
+        } else if (cellAt(c).kind == CellKind::ckFree) {
             markGreen(c.x, c.y, m);
         }
     }

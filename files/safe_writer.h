@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one writer of every file.
+#ifndef VAKKOOR_FILES_SAFE_WRITER_H
+#define VAKKOOR_FILES_SAFE_WRITER_H
+
+#include <stdexcept>
+#include <string>
+
+namespace vakkoor {
+
+// A file that could not be written; what() names the file and the reason.
+class WriteError : public std::runtime_error {
+  public:
+    WriteError(const std::string& file, const std::string& reason);
+};
+
+// Writes bytes to path through a temporary file in the same folder, flushed to disk and renamed
+// over path only when every write succeeded: a failure leaves path as it was. A symbolic link is
+// followed; an existing file keeps its permissions. Throws WriteError.
+void writeFileSafely(const std::string& path, const std::string& bytes);
+
+}  // namespace vakkoor
+
+#endif
