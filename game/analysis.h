@@ -64,23 +64,23 @@ enum class AnalysisEnd : std::uint8_t {
 // The ways in which the probe's placing of a digit in a cell can change a unit.
 constexpr int trialViewCount = 21;
 
-class Analysis {
+// What every rule works with: the board, the screen it draws on, and the pacing of the steps.
+class AnalysisContext {
   public:
-    explicit Analysis(Board& cells) : grid(cells) {}
-    Analysis(const Analysis&) = delete;
-    Analysis& operator=(const Analysis&) = delete;
+    explicit AnalysisContext(Board& cells) : grid(cells) {}
+    AnalysisContext(const AnalysisContext&) = delete;
+    AnalysisContext& operator=(const AnalysisContext&) = delete;
 
-    Board& grid;                    // the cells whose options the analysis works on
+    Board& grid;                       // the cells whose options the analysis works on
     AnalysisScreen* screen = nullptr;  // none: nothing is drawn and every wait is answered
     StepObserver* observer = nullptr;
 
-    Mask unitBuf[10] = {};        // positions 1..9: the options of one unit's members
-    Mask crossMarks[10] = {};     // per position, the options the step removes
-    Mask boxMarks[10] = {};       // per position, the options the step rests on
-    Mask combiMask = 0;           // positions 1..9 of the current combination
-    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe; only it writes them
+    // The screen, or one that draws nothing.
+    AnalysisScreen& show();
+    // Tells the observer of a step about to be shown.
+    void report(StepRule rule, std::uint8_t size);
 
-    // Pacing.
+    // Shows the step until the space bar or escape; at once without a screen.
     void waitStep();
     // The space bar: a waiting step goes on.
     void continueStep();
@@ -88,76 +88,95 @@ class Analysis {
     bool stepWaits() const { return waitFlag; }
     // True once the running analysis was told to stop.
     bool halted() const { return haltFlag; }
-    // The guard of every command button that changes the board. While a step waits it shows
-    // "verlaat analyse mode" and answers true; else it answers as deferWhileUnwinding.
-    bool analyseBusy(std::function<void()> command);
-    // The guard of every other change of cells. While a halted analysis unwinds it answers true
-    // and runs command once the analysis has returned, so that the halted step lands on the
-    // board it was found on and the command's own result stays. Else false.
-    bool deferWhileUnwinding(std::function<void()> command);
+    // Stops the running analysis at its next check.
+    void halt() { haltFlag = true; }
 
-    // Unit buffers and the display of a subset step.
+  protected:
+    bool haltFlag = false;  // the running analysis is to stop
+    bool waitFlag = false;  // a step waits inside waitStep
+
+  private:
+    BlankScreen blank_;
+};
+
+// Naked and hidden subsets of one unit: a combination of k positions whose options hold k
+// digits between them, or k digits found only in those positions.
+class SubsetRule {
+  public:
+    explicit SubsetRule(AnalysisContext& context) : context_(context) {}
+
+    // Tries the combinations of size k on unit u; true when a step was shown.
+    bool subsetStep(std::uint8_t k, std::uint8_t u);
+
+    Mask unitBuf[10] = {};     // positions 1..9: the options of one unit's members
+    Mask crossMarks[10] = {};  // per position, the options the step removes
+    Mask boxMarks[10] = {};    // per position, the options the step rests on
+    Mask combiMask = 0;        // positions 1..9 of the current combination
+
     void loadUnit(std::uint8_t u);
     void storeUnit(std::uint8_t u);
     void paintUnit(std::uint8_t u);
     void paintMarks(std::uint8_t u);
     void showStep(std::uint8_t kind, std::uint8_t u);
     void applyStep(std::uint8_t u);
+    void reset();
 
-    // Subsets.
-    void firstCombination(std::uint8_t k);
-    bool nextCombination(std::uint8_t k);
-    bool subsetStep(std::uint8_t k, std::uint8_t u);
+  private:
+    void markNaked(Mask in);
+    void markHidden(Mask out);
 
-    // Line and group triples.
+    AnalysisContext& context_;
+};
+
+// Where a row or column crosses a group: what the rest of the line and the rest of the group
+// allow between them.
+class TripleRule {
+  public:
+    explicit TripleRule(AnalysisContext& context) : context_(context) {}
+
     struct TripleCells;  // where a line crosses a group
+
     bool rowTriple(std::uint8_t t, std::uint8_t r);
     bool colTriple(std::uint8_t c, std::uint8_t t);
+
+  private:
+    bool tripleStep(const TripleCells& cells, const std::string& name);
     void markGreen(std::uint8_t x, std::uint8_t y, Mask mask);
     void markCrossed(std::uint8_t x, std::uint8_t y, Mask mask);
 
-    // The contradiction probe.
+    AnalysisContext& context_;
+};
+
+// The contradiction probe: a digit placed on a copy of the options, reduced with subsets until
+// some cell is left without options.
+class Probe {
+  public:
+    explicit Probe(AnalysisContext& context) : context_(context) {}
+
+    // Tries every option of every cell with more than one, sizes 1 to 4; true when a step was
+    // shown.
+    bool probeStep();
+
+    Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe; only it writes them
+
     void copyToProbe();
-    bool reduceUnit(std::uint8_t k);
     bool probeRows(std::uint8_t& emptyCell, std::uint8_t k);
     bool probeCols(std::uint8_t& emptyCell, std::uint8_t k);
     bool probeGroups(std::uint8_t& emptyCell, std::uint8_t k);
     void trialPlace(std::uint8_t x, std::uint8_t y, Mask mask);
-    bool probeStep();
-
-    // The driver. startAnalysis is what choosing analyse does; called while an analysis runs,
-    // it halts that one and starts a fresh analysis once it has unwound, never one inside
-    // another.
-    void startAnalysis();
-    AnalysisEnd analyse();
-    // Escape, leaving analyse mode and closing the window: halt the analysis and end a
-    // waiting step, and cancel a fresh start that startAnalysis asked for.
-    void stopAnalysis();
-
-    // Clears every variable of the analysis, as at program start; the screen stays as it is.
     void reset();
 
   private:
-    bool haltFlag = false;  // the running analysis is to stop
-    bool waitFlag = false;  // a step waits inside waitStep
-
-    AnalysisScreen& show();
-    void report(StepRule rule, std::uint8_t size);
-    bool tripleStep(const TripleCells& cells, const std::string& name);
     bool probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit);
     std::uint32_t reducibleUnits(std::uint8_t k);
     bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
                     std::uint8_t& emptyCell, std::uint32_t reducible);
     void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell);
-    bool subsetPhase();
-    bool rowTriplePhase();
-    bool colTriplePhase();
-    AnalysisEnd closeWith(AnalysisEnd end);
-
     void storeProbeOptions(std::uint8_t nr, Mask options);
     Mask storeReducedUnit(std::uint8_t u, const Mask places[10]);
     bool trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k);
 
+    AnalysisContext& context_;
     // [u][d]: the positions of unit u (1..27) whose probeGrid options hold d (1..9).
     Mask probePlaces_[28][10] = {};
     // The grid's options and places at the start of the probe, from which every trial starts.
@@ -171,8 +190,44 @@ class Analysis {
     std::uint8_t trialStarts_[28][10][trialViewCount] = {};
     Mask trialStartPlaces_[28][10] = {};
     std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
-    bool running_ = false;              // startAnalysis has not returned yet
-    bool freshStartPending_ = false;    // choosing analyse halted the running analysis
+};
+
+// The driver: tries the rules in turn, showing every step and waiting for the user.
+class Analysis : public AnalysisContext {
+  public:
+    explicit Analysis(Board& cells) : AnalysisContext(cells) {}
+
+    SubsetRule subsets{*this};
+    TripleRule triples{*this};
+    Probe probe{*this};
+
+    // The guard of every command button that changes the board. While a step waits it shows
+    // "verlaat analyse mode" and answers true; else it answers as deferWhileUnwinding.
+    bool analyseBusy(std::function<void()> command);
+    // The guard of every other change of cells. While a halted analysis unwinds it answers true
+    // and runs command once the analysis has returned, so that the halted step lands on the
+    // board it was found on and the command's own result stays. Else false.
+    bool deferWhileUnwinding(std::function<void()> command);
+
+    // What choosing analyse does; called while an analysis runs, it halts that one and starts
+    // a fresh analysis once it has unwound, never one inside another.
+    void startAnalysis();
+    AnalysisEnd analyse();
+    // Escape, leaving analyse mode and closing the window: halt the analysis and end a
+    // waiting step, and cancel a fresh start that startAnalysis asked for.
+    void stopAnalysis();
+
+    // Clears every variable of the analysis, as at program start; the screen stays as it is.
+    void reset();
+
+  private:
+    bool subsetPhase();
+    bool rowTriplePhase();
+    bool colTriplePhase();
+    AnalysisEnd closeWith(AnalysisEnd end);
+
+    bool running_ = false;            // startAnalysis has not returned yet
+    bool freshStartPending_ = false;  // choosing analyse halted the running analysis
     std::vector<std::function<void()>> afterUnwind_;  // commands that waited for the unwind
 };
 

@@ -13,7 +13,7 @@ namespace vakkoor {
 bool Analysis::subsetPhase() {
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t u = 1; u <= 27; ++u) {
-            const bool found = subsetStep(k, u);
+            const bool found = subsets.subsetStep(k, u);
             if (haltFlag) {
                 return false;
             }
@@ -60,12 +60,12 @@ class FlagRaised {
 
 bool Analysis::rowTriplePhase() {
     return triplePhase(haltFlag,
-                       [this](std::uint8_t r, std::uint8_t t) { return rowTriple(t, r); });
+                       [this](std::uint8_t r, std::uint8_t t) { return triples.rowTriple(t, r); });
 }
 
 bool Analysis::colTriplePhase() {
     return triplePhase(haltFlag,
-                       [this](std::uint8_t c, std::uint8_t t) { return colTriple(c, t); });
+                       [this](std::uint8_t c, std::uint8_t t) { return triples.colTriple(c, t); });
 }
 
 AnalysisEnd Analysis::closeWith(AnalysisEnd end) {
@@ -103,7 +103,7 @@ AnalysisEnd Analysis::analyse() {
             continue;
         }
 
-        found = probeStep();
+        found = probe.probeStep();
         if (haltFlag) {
             return closeWith(AnalysisEnd::halted);
         }
@@ -115,6 +115,22 @@ AnalysisEnd Analysis::analyse() {
         }
         return AnalysisEnd::stuck;
     }
+}
+
+bool Analysis::analyseBusy(std::function<void()> command) {
+    if (waitFlag) {
+        show().setMessage("verlaat analyse mode");
+        return true;
+    }
+    return deferWhileUnwinding(std::move(command));
+}
+
+bool Analysis::deferWhileUnwinding(std::function<void()> command) {
+    if (!running_ || !haltFlag) {
+        return false;
+    }
+    afterUnwind_.push_back(std::move(command));
+    return true;
 }
 
 void Analysis::startAnalysis() {
@@ -156,17 +172,8 @@ void Analysis::stopAnalysis() {
 void Analysis::reset() {
     haltFlag = false;
     waitFlag = false;
-    std::fill(std::begin(unitBuf), std::end(unitBuf), Mask{0});
-    std::fill(std::begin(crossMarks), std::end(crossMarks), Mask{0});
-    std::fill(std::begin(boxMarks), std::end(boxMarks), Mask{0});
-    combiMask = 0;
-    // Whole tables at once: filled row by row, they took a tenth of solving a file of puzzles.
-    std::memset(probeGrid, 0, sizeof probeGrid);
-    std::memset(probePlaces_, 0, sizeof probePlaces_);
-    std::memset(gridOptions_, 0, sizeof gridOptions_);
-    std::memset(gridPlaces_, 0, sizeof gridPlaces_);
-    std::memset(trialStarts_, 0, sizeof trialStarts_);
-    std::memset(trialStartPlaces_, 0, sizeof trialStartPlaces_);
+    subsets.reset();
+    probe.reset();
     running_ = false;
     freshStartPending_ = false;
     afterUnwind_.clear();

@@ -6,18 +6,17 @@ namespace vakkoor {
 
 const char* const stepTrailer = "    verder: <spatiebalk>; stop:<escape>";
 
-AnalysisScreen& Analysis::show() {
-    static BlankScreen none;
-    return screen != nullptr ? *screen : none;
+AnalysisScreen& AnalysisContext::show() {
+    return screen != nullptr ? *screen : blank_;
 }
 
-void Analysis::report(StepRule rule, std::uint8_t size) {
+void AnalysisContext::report(StepRule rule, std::uint8_t size) {
     if (observer != nullptr) {
         observer->stepShown(ShownStep{rule, size});
     }
 }
 
-void Analysis::waitStep() {
+void AnalysisContext::waitStep() {
     if (screen == nullptr) {
         return;
     }
@@ -29,41 +28,25 @@ void Analysis::waitStep() {
     waitFlag = false;
 }
 
-void Analysis::continueStep() {
+void AnalysisContext::continueStep() {
     waitFlag = false;
 }
 
-bool Analysis::analyseBusy(std::function<void()> command) {
-    if (waitFlag) {
-        show().setMessage("verlaat analyse mode");
-        return true;
-    }
-    return deferWhileUnwinding(std::move(command));
-}
-
-bool Analysis::deferWhileUnwinding(std::function<void()> command) {
-    if (!running_ || !haltFlag) {
-        return false;
-    }
-    afterUnwind_.push_back(std::move(command));
-    return true;
-}
-
-void Analysis::loadUnit(std::uint8_t u) {
+void SubsetRule::loadUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        unitBuf[k] = cellAtNr(grid, memberCell(u, k)).options;
+        unitBuf[k] = cellAtNr(context_.grid, memberCell(u, k)).options;
     }
 }
 
-void Analysis::storeUnit(std::uint8_t u) {
+void SubsetRule::storeUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        cellAtNr(grid, memberCell(u, k)).options = unitBuf[k];
+        cellAtNr(context_.grid, memberCell(u, k)).options = unitBuf[k];
     }
 }
 
-void Analysis::paintUnit(std::uint8_t u) {
+void SubsetRule::paintUnit(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        show().paintCell(memberCell(u, k));
+        context_.show().paintCell(memberCell(u, k));
     }
 }
 
@@ -95,42 +78,42 @@ std::string fieldsText(Mask positions) {
     return text + stepTrailer;
 }
 
-void Analysis::paintMarks(std::uint8_t u) {
+void SubsetRule::paintMarks(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
         const std::uint8_t cell = memberCell(u, k);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (crossMarks[k] & digitMask(d)) {
-                show().crossOption(cell, d);
+                context_.show().crossOption(cell, d);
             }
             if (boxMarks[k] & digitMask(d)) {
-                show().frameOption(cell, d, rgbStepFrame);
+                context_.show().frameOption(cell, d, rgbStepFrame);
             }
         }
     }
 }
 
-void Analysis::showStep(std::uint8_t kind, std::uint8_t u) {
+void SubsetRule::showStep(std::uint8_t kind, std::uint8_t u) {
     if (kind == skMissing) {
-        show().setMessage("ontbrekende opties  " + unitName(u));
-        if (screen == nullptr) {
-            haltFlag = true;  // unattended: no space bar ever clears missing options
+        context_.show().setMessage("ontbrekende opties  " + unitName(u));
+        if (context_.screen == nullptr) {
+            context_.halt();  // unattended: no space bar ever clears missing options
         }
     } else {
         paintMarks(u);
         const Mask listed = kind == skNaked ? combiMask : static_cast<Mask>(combiMask ^ allOptions);
-        show().setMessage(unitName(u) + " " + fieldsText(listed));
+        context_.show().setMessage(unitName(u) + " " + fieldsText(listed));
     }
-    waitStep();
+    context_.waitStep();
 }
 
-void Analysis::applyStep(std::uint8_t u) {
+void SubsetRule::applyStep(std::uint8_t u) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
         unitBuf[k] ^= crossMarks[k];
     }
     storeUnit(u);
     paintUnit(u);
-    show().setMessage(stepTrailer);
-    waitStep();
+    context_.show().setMessage(stepTrailer);
+    context_.waitStep();
 }
 
 }  // namespace vakkoor

@@ -85,4 +85,45 @@ CombinationSet reducingCombinations(const Mask places[10], std::uint8_t k) {
     return k <= 2 ? reducingSmallCombinations(places, k) : reducingLargeCombinations(places, k);
 }
 
+void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
+    Mask in = 0;
+    Mask out = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (places[d] & combination) {
+            in |= digitMask(d);
+        }
+        if (places[d] & ~combination) {
+            out |= digitMask(d);
+        }
+    }
+    const bool naked = digitsIn(in) == k;
+    const bool hidden = digitsIn(out) == 9 - k;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (naked && (in & digitMask(d))) {
+            places[d] &= combination;
+        }
+        if (hidden && (out & digitMask(d))) {
+            places[d] &= static_cast<Mask>(~combination);
+        }
+    }
+}
+
+Reduction reducePlaces(Mask places[10], std::uint8_t k) {
+    const Combinations& combinations = combinationsOfSize[k];
+    CombinationSet pending = reducingCombinations(places, k);
+    if (pending == 0) {
+        return Reduction::none;
+    }
+    for (;;) {
+        const int i = lowestBit(pending);
+        applyCombination(places, combinations.of[i], k);
+        const CombinationSet reducing = reducingCombinations(places, k);
+        const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;
+        pending = reducing & ~triedSoFar;
+        if (pending == 0) {
+            return reducing == 0 ? Reduction::atRest : Reduction::some;
+        }
+    }
+}
+
 }  // namespace vakkoor

@@ -135,6 +135,21 @@ class UnitOptions {
 // both inside and outside.
 CombinationSet reducingCombinations(const Mask places[10], std::uint8_t k);
 
+// Applies the subset tests of one combination to the places of a unit's digits: a naked subset
+// takes its digits from the positions outside, a hidden one takes the digits found outside from
+// the positions inside.
+void applyCombination(Mask places[10], Mask combination, std::uint8_t k);
+
+enum class Reduction : std::uint8_t {
+    none,    // no combination removed anything
+    some,    // something was removed, and another pass might remove more
+    atRest,  // something was removed, and another pass would remove nothing
+};
+
+// The unit reduction of the probe: tries the combinations of size k in order, each on the
+// places that the earlier ones left.
+Reduction reducePlaces(Mask places[10], std::uint8_t k);
+
 }  // namespace vakkoor
 
 #endif

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cstring>
 
 #include "analysis.h"
 #include "analysis_units.h"
@@ -102,24 +103,24 @@ inline constexpr TrialViews trialViews = makeTrialViews();
 
 }  // namespace
 
-void Analysis::copyToProbe() {
+void Probe::copyToProbe() {
     for (auto& unit : probePlaces_) {
         std::fill(std::begin(unit), std::end(unit), Mask{0});
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const CellPlace& place = cellPlaces.of[nr];
         probeGrid[place.xy.x][place.xy.y] = 0;
-        storeProbeOptions(nr, grid[place.xy.x][place.xy.y].options);
+        storeProbeOptions(nr, context_.grid[place.xy.x][place.xy.y].options);
     }
     unreducedUnits_ = allUnits;
 }
 
 // Keeps the places of the digits in the cell's three units in step with its options.
-void Analysis::storeProbeOptions(std::uint8_t nr, Mask options) {
+void Probe::storeProbeOptions(std::uint8_t nr, Mask options) {
     const CellPlace& place = cellPlaces.of[nr];
     Mask& cell = probeGrid[place.xy.x][place.xy.y];
     for (unsigned changed = (cell ^ options) & allOptions; changed != 0; changed &= changed - 1) {
-        const int d = __builtin_ctz(changed);
+        const int d = lowestBit(changed);
         for (int i = 0; i < 3; ++i) {
             probePlaces_[place.unit[i]][d] ^= digitMask(place.position[i]);
         }
@@ -127,93 +128,9 @@ void Analysis::storeProbeOptions(std::uint8_t nr, Mask options) {
     cell = options;
 }
 
-namespace {
-
-// The positions of each digit: places[d] has bit p when unit[p] holds d.
-void placesOfDigits(const Mask unit[10], Mask places[10]) {
-    std::fill(places, places + 10, Mask{0});
-    for (std::uint8_t p = 1; p <= 9; ++p) {
-        for (unsigned digits = unit[p] & allOptions; digits != 0; digits &= digits - 1) {
-            places[__builtin_ctz(digits)] |= digitMask(p);
-        }
-    }
-}
-
-// The options of each position: unit[p] has bit d when places[d] holds p.
-void optionsOfPositions(const Mask places[10], Mask unit[10]) {
-    std::fill(unit + 1, unit + 10, Mask{0});
-    for (std::uint8_t d = 1; d <= 9; ++d) {
-        for (unsigned positions = places[d]; positions != 0; positions &= positions - 1) {
-            unit[__builtin_ctz(positions)] |= digitMask(d);
-        }
-    }
-}
-
-// Applies the subset tests of one combination: a naked subset takes its digits from the
-// positions outside, a hidden one takes the digits found outside from the positions inside.
-void applyCombination(Mask places[10], Mask combination, std::uint8_t k) {
-    Mask in = 0;
-    Mask out = 0;
-    for (std::uint8_t d = 1; d <= 9; ++d) {
-        if (places[d] & combination) {
-            in |= digitMask(d);
-        }
-        if (places[d] & ~combination) {
-            out |= digitMask(d);
-        }
-    }
-    const bool naked = digitsIn(in) == k;
-    const bool hidden = digitsIn(out) == 9 - k;
-    for (std::uint8_t d = 1; d <= 9; ++d) {
-        if (naked && (in & digitMask(d))) {
-            places[d] &= combination;
-        }
-        if (hidden && (out & digitMask(d))) {
-            places[d] &= static_cast<Mask>(~combination);
-        }
-    }
-}
-
-enum class Reduction : std::uint8_t {
-    none,    // no combination removed anything
-    some,    // something was removed, and another pass might remove more
-    atRest,  // something was removed, and another pass would remove nothing
-};
-
-// Tries the combinations of size k in order, each on the places that the earlier ones left.
-Reduction reducePlaces(Mask places[10], std::uint8_t k) {
-    const Combinations& combinations = combinationsOfSize[k];
-    CombinationSet pending = reducingCombinations(places, k);
-    if (pending == 0) {
-        return Reduction::none;
-    }
-    for (;;) {
-        const int i = lowestBit(pending);
-        applyCombination(places, combinations.of[i], k);
-        const CombinationSet reducing = reducingCombinations(places, k);
-        const CombinationSet triedSoFar = (CombinationSet{2} << i) - 1;
-        pending = reducing & ~triedSoFar;
-        if (pending == 0) {
-            return reducing == 0 ? Reduction::atRest : Reduction::some;
-        }
-    }
-}
-
-}  // namespace
-
-bool Analysis::reduceUnit(std::uint8_t k) {
-    Mask places[10];
-    placesOfDigits(unitBuf, places);
-    if (reducePlaces(places, k) == Reduction::none) {
-        return false;
-    }
-    optionsOfPositions(places, unitBuf);
-    return true;
-}
-
 // Takes from the probe what the reduction of unit u to places removed, and marks the units of
 // every cell that changed; the positions left without options.
-Mask Analysis::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
+Mask Probe::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
     unsigned changedPositions = 0;
     unsigned heldPositions = 0;
     for (std::uint8_t d = 1; d <= 9; ++d) {
@@ -222,7 +139,7 @@ Mask Analysis::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
         changedPositions |= removed;
         for (; removed != 0; removed &= removed - 1) {
             const CellPlace& place =
-                cellPlaces.of[memberCell(u, static_cast<std::uint8_t>(__builtin_ctz(removed)))];
+                cellPlaces.of[memberCell(u, static_cast<std::uint8_t>(lowestBit(removed)))];
             probeGrid[place.xy.x][place.xy.y] &= static_cast<Mask>(~digitMask(d));
             for (int i = 0; i < 3; ++i) {
                 probePlaces_[place.unit[i]][d] &= static_cast<Mask>(~digitMask(place.position[i]));
@@ -230,7 +147,7 @@ Mask Analysis::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
         }
     }
     for (; changedPositions != 0; changedPositions &= changedPositions - 1) {
-        const auto p = static_cast<std::uint8_t>(__builtin_ctz(changedPositions));
+        const auto p = static_cast<std::uint8_t>(lowestBit(changedPositions));
         unreducedUnits_ |= cellPlaces.of[memberCell(u, p)].units;
     }
     return static_cast<Mask>(allPositions & ~heldPositions);
@@ -238,7 +155,7 @@ Mask Analysis::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
 
 // Reduces the nine units from firstUnit on, storing back each that changed; ends after the
 // unit in which a cell is (or was already) left without options.
-bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
+bool Probe::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t firstUnit) {
     bool changed = false;
     for (std::uint8_t u = firstUnit; u < firstUnit + 9; ++u) {
         // A unit that has not changed since it was reduced to no effect has nothing to give.
@@ -267,30 +184,30 @@ bool Analysis::probeSweep(std::uint8_t& emptyCell, std::uint8_t k, std::uint8_t 
     return changed || emptyCell != 0;
 }
 
-bool Analysis::probeRows(std::uint8_t& emptyCell, std::uint8_t k) {
+bool Probe::probeRows(std::uint8_t& emptyCell, std::uint8_t k) {
     return probeSweep(emptyCell, k, 1);
 }
 
-bool Analysis::probeCols(std::uint8_t& emptyCell, std::uint8_t k) {
+bool Probe::probeCols(std::uint8_t& emptyCell, std::uint8_t k) {
     return probeSweep(emptyCell, k, 10);
 }
 
-bool Analysis::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
+bool Probe::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
     return probeSweep(emptyCell, k, 19);
 }
 
-void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
+void Probe::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
     unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
     for (const std::uint8_t u : cellPlaces.of[cellNr(x, y)].unit) {
         // Only the cells that hold one of the digits change.
         unsigned holding = 0;
         for (unsigned digits = mask & allOptions; digits != 0; digits &= digits - 1) {
-            holding |= probePlaces_[u][__builtin_ctz(digits)];
+            holding |= probePlaces_[u][lowestBit(digits)];
         }
         for (; holding != 0; holding &= holding - 1) {
             const std::uint8_t nr =
-                memberCell(u, static_cast<std::uint8_t>(__builtin_ctz(holding)));
+                memberCell(u, static_cast<std::uint8_t>(lowestBit(holding)));
             const CellPlace& place = cellPlaces.of[nr];
             storeProbeOptions(nr, probeGrid[place.xy.x][place.xy.y] & keep);
         }
@@ -298,7 +215,7 @@ void Analysis::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
 }
 
 // The units whose options on the grid a reduction of size k would change.
-std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
+std::uint32_t Probe::reducibleUnits(std::uint8_t k) {
     std::uint32_t units = 0;
     for (std::uint8_t u = 1; u <= 27; ++u) {
         Mask places[10];
@@ -312,7 +229,7 @@ std::uint32_t Analysis::reducibleUnits(std::uint8_t k) {
 
 // Whether unit u, as placing d in cell nr leaves it, reduces with subsets of size k; known
 // after the first trial that leaves it so.
-bool Analysis::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k) {
+bool Probe::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k) {
     const std::uint8_t view = trialViews.view[u][nr];
     std::uint8_t& sizes = trialStarts_[u][d][view];
     const int shift = 2 * (k - 1);
@@ -338,7 +255,7 @@ bool Analysis::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d
 // Places d in (x, y), which has other options too, on a fresh copy of the grid's options and
 // reduces with subsets of size k until nothing changes; true when some cell is left without
 // options.
-bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
+bool Probe::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
                           std::uint8_t& emptyCell, std::uint32_t reducible) {
     std::copy(&gridOptions_[0][0], &gridOptions_[0][0] + 100, &probeGrid[0][0]);
     std::copy(&gridPlaces_[0][0], &gridPlaces_[0][0] + 280, &probePlaces_[0][0]);
@@ -353,12 +270,12 @@ bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::u
     for (int i = 0; i < 3; ++i) {
         const std::uint8_t u = place.unit[i];
         for (unsigned holding = gridPlaces_[u][d]; holding != 0; holding &= holding - 1) {
-            changedUnits |= cellPlaces.of[memberCell(u, __builtin_ctz(holding))].units;
+            changedUnits |= cellPlaces.of[memberCell(u, lowestBit(holding))].units;
         }
     }
     unreducedUnits_ = reducible & ~changedUnits;
     for (std::uint32_t units = changedUnits; units != 0; units &= units - 1) {
-        const auto u = static_cast<std::uint8_t>(__builtin_ctz(units));
+        const auto u = static_cast<std::uint8_t>(lowestBit(units));
         if (trialStartReduces(u, nr, d, k)) {
             unreducedUnits_ |= unitBit(u);
         }
@@ -372,24 +289,24 @@ bool Analysis::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::u
 
 // Crosses out what the failed trial removed outside the probed cell, draws the trial digit and
 // frames the cell left without options.
-void Analysis::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell) {
+void Probe::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         if (nr == probed) {
             continue;
         }
         const CellXY c = cellXY(nr);
-        const Mask removed = grid[c.x][c.y].options ^ probeGrid[c.x][c.y];
+        const Mask removed = context_.grid[c.x][c.y].options ^ probeGrid[c.x][c.y];
         for (std::uint8_t digit = 1; digit <= 9; ++digit) {
             if (removed & digitMask(digit)) {
-                show().crossOption(nr, digit);
+                context_.show().crossOption(nr, digit);
             }
         }
     }
-    show().redDigit(probed, d);
-    show().frameCell(emptyCell, rgbRed);
+    context_.show().redDigit(probed, d);
+    context_.show().frameCell(emptyCell, rgbRed);
 }
 
-bool Analysis::probeStep() {
+bool Probe::probeStep() {
     std::uint8_t emptyCell = 0;
     // Every trial starts from the grid's options and their places.
     copyToProbe();
@@ -408,7 +325,7 @@ bool Analysis::probeStep() {
         const std::uint32_t reducible = reducibleUnits(k);
         for (std::uint8_t n = 1; n <= 81; ++n) {
             const CellXY c = cellXY(n);
-            const Mask options = grid[c.x][c.y].options;
+            const Mask options = context_.grid[c.x][c.y].options;
             if (optionCount(options) <= 1) {
                 continue;
             }
@@ -417,21 +334,32 @@ bool Analysis::probeStep() {
                     !trialFails(c.x, c.y, d, k, emptyCell, reducible)) {
                     continue;
                 }
-                report(StepRule::probe, k);
+                context_.report(StepRule::probe, k);
                 showFailedTrial(n, d, emptyCell);
-                show().setMessage("kolom " + std::to_string(c.x) + " rij " + std::to_string(c.y) +
+                context_.show().setMessage("kolom " + std::to_string(c.x) + " rij " + std::to_string(c.y) +
                                   " optie " + std::to_string(d) + " --> nul optie veld" +
                                   stepTrailer);
-                waitStep();
-                show().setMessage(stepTrailer);
-                grid[c.x][c.y].options &= allOptions ^ digitMask(d);
-                show().paintBoard();
-                waitStep();
+                context_.waitStep();
+                context_.show().setMessage(stepTrailer);
+                context_.grid[c.x][c.y].options &= allOptions ^ digitMask(d);
+                context_.show().paintBoard();
+                context_.waitStep();
                 return true;
             }
         }
     }
     return false;
+}
+
+void Probe::reset() {
+    // Whole tables at once: filled row by row, they took a tenth of solving a file of puzzles.
+    std::memset(probeGrid, 0, sizeof probeGrid);
+    std::memset(probePlaces_, 0, sizeof probePlaces_);
+    std::memset(gridOptions_, 0, sizeof gridOptions_);
+    std::memset(gridPlaces_, 0, sizeof gridPlaces_);
+    std::memset(trialStarts_, 0, sizeof trialStarts_);
+    std::memset(trialStartPlaces_, 0, sizeof trialStartPlaces_);
+    unreducedUnits_ = 0;
 }
 
 }  // namespace vakkoor

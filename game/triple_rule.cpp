@@ -4,25 +4,25 @@
 
 namespace vakkoor {
 
-void Analysis::markGreen(std::uint8_t x, std::uint8_t y, Mask mask) {
+void TripleRule::markGreen(std::uint8_t x, std::uint8_t y, Mask mask) {
     for (std::uint8_t d = 1; d <= 9; ++d) {
         if (mask & digitMask(d)) {
-            show().frameOption(cellNr(x, y), d, rgbStepFrame);
+            context_.show().frameOption(cellNr(x, y), d, rgbStepFrame);
         }
     }
 }
 
-void Analysis::markCrossed(std::uint8_t x, std::uint8_t y, Mask mask) {
+void TripleRule::markCrossed(std::uint8_t x, std::uint8_t y, Mask mask) {
     for (std::uint8_t d = 1; d <= 9; ++d) {
         if (mask & digitMask(d)) {
-            show().crossOption(cellNr(x, y), d);
+            context_.show().crossOption(cellNr(x, y), d);
         }
     }
 }
 
 // Where a line crosses a group: the line's nine cells in order, which of them form the
 // triple, and the six other cells of the group in order.
-struct Analysis::TripleCells {
+struct TripleRule::TripleCells {
     CellXY line[9];
     bool inTriple[9];
     CellXY groupRest[6];
@@ -31,8 +31,8 @@ struct Analysis::TripleCells {
 
 namespace {
 
-Analysis::TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
-    Analysis::TripleCells cells{};
+TripleRule::TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
+    TripleRule::TripleCells cells{};
     cells.rule = StepRule::rowTriple;
     for (std::uint8_t x = 1; x <= 9; ++x) {
         cells.line[x - 1] = {x, r};
@@ -51,8 +51,8 @@ Analysis::TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
     return cells;
 }
 
-Analysis::TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
-    Analysis::TripleCells cells{};
+TripleRule::TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
+    TripleRule::TripleCells cells{};
     cells.rule = StepRule::colTriple;
     for (std::uint8_t y = 1; y <= 9; ++y) {
         cells.line[y - 1] = {c, y};
@@ -79,8 +79,8 @@ std::string tripleName(const char* line, std::uint8_t n, std::uint8_t t) {
 
 // Shows, applies and reports one triple step; false, with nothing shown, when both rests
 // allow the same digits.
-bool Analysis::tripleStep(const TripleCells& cells, const std::string& name) {
-    const auto cellAt = [this](const CellXY& c) -> TCell& { return grid[c.x][c.y]; };
+bool TripleRule::tripleStep(const TripleCells& cells, const std::string& name) {
+    const auto cellAt = [this](const CellXY& c) -> TCell& { return context_.grid[c.x][c.y]; };
     Mask lineRest = 0;
     for (int i = 0; i < 9; ++i) {
         if (!cells.inTriple[i]) {
@@ -115,9 +115,9 @@ bool Analysis::tripleStep(const TripleCells& cells, const std::string& name) {
             markCrossed(c.x, c.y, m);
         }
     }
-    report(cells.rule, 0);
-    show().setMessage(name + stepTrailer);
-    waitStep();
+    context_.report(cells.rule, 0);
+    context_.show().setMessage(name + stepTrailer);
+    context_.waitStep();
 
     for (int i = 0; i < 9; ++i) {
         if (!cells.inTriple[i]) {
@@ -127,17 +127,17 @@ bool Analysis::tripleStep(const TripleCells& cells, const std::string& name) {
     for (const CellXY& c : cells.groupRest) {
         cellAt(c).options &= keep;
     }
-    show().paintBoard();
-    show().setMessage(stepTrailer);
-    waitStep();
+    context_.show().paintBoard();
+    context_.show().setMessage(stepTrailer);
+    context_.waitStep();
     return true;
 }
 
-bool Analysis::rowTriple(std::uint8_t t, std::uint8_t r) {
+bool TripleRule::rowTriple(std::uint8_t t, std::uint8_t r) {
     return tripleStep(rowTripleCells(t, r), tripleName("rij", r, t));
 }
 
-bool Analysis::colTriple(std::uint8_t c, std::uint8_t t) {
+bool TripleRule::colTriple(std::uint8_t c, std::uint8_t t) {
     return tripleStep(colTripleCells(c, t), tripleName("kolom", c, t));
 }
 
