@@ -120,7 +120,6 @@ TEST(AnalyseCommandTest, PrintsWhatEveryWaitShowsButTheLoneTrailer) {
     EXPECT_EQ(run.status, exitOk);
     EXPECT_EQ(run.lines, expected);
     EXPECT_EQ(run.lines[run.lines.size() - 2], "spel opgelost");
-    EXPECT_EQ(analysisScreen, nullptr);
 }
 
 TEST(AnalyseCommandTest, OptionsOfASolvedPuzzleAreItsSolution) {

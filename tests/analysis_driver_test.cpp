@@ -73,7 +73,7 @@ TEST_F(AnalysisDriverTest, EveryPassStartsAgainFromTheFirstRowThenColumnThenGrou
     }
     for (std::uint8_t k = 1; k <= 9; ++k) {
         if (k != 5) {
-            cellAtNr(groupCell(5, k)).options = maskOf("12345789");
+            cellAtNr(memberCell(18 + 5, k)).options = maskOf("12345789");
         }
     }
     screen.script = {A::space, A::space, A::space, A::space, A::space, A::space, A::escape};
@@ -121,13 +121,14 @@ TEST_F(AnalysisDriverTest, MissingOptionsAreReportedAfterEverySpace) {
 // A whole analysis of a puzzle with every wait answered by space.
 struct PlainRun {
     std::vector<std::string> waits;
+    Board board;  // as the analysis left it
     std::string options;
 };
 
 PlainRun plainRun(const std::string& puzzle) {
     RecordingScreen screen;
-    analyseLine(puzzle, screen);
-    return {screen.waits, allOptionsText()};
+    const Board board = analyseLine(puzzle, screen);
+    return {screen.waits, board, allOptionsText(board)};
 }
 
 TEST_F(AnalysisDriverTest, GuardedButtonDuringAWaitDoesNotDisturbTheAnalysis) {
@@ -146,10 +147,10 @@ bool isProbeStep(const std::string& message) {
 }
 
 // The digit of every cell as its options show it, "0" where a cell has none or several.
-std::string optionsAsDigits() {
+std::string optionsAsDigits(const Board& board) {
     std::string digits;
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const std::string options = optionDigits(cellAtNr(nr).options);
+        const std::string options = optionDigits(board.at(nr).options);
         digits += options.size() == 1 ? options : "0";
     }
     return digits;
@@ -162,8 +163,8 @@ TEST_F(AnalysisDriverTest, HardPuzzleIsSolvedWithTheProbesHelp) {
     ASSERT_NE(firstProbe, plain.waits.end());
     EXPECT_NE(firstProbe, plain.waits.begin());
     EXPECT_EQ(plain.waits.back(), "spel opgelost");
-    EXPECT_TRUE(isValidSolution(optionsAsDigits()));
-    EXPECT_TRUE(keepsGivens(puzzle, optionsAsDigits()));
+    EXPECT_TRUE(isValidSolution(optionsAsDigits(plain.board)));
+    EXPECT_TRUE(keepsGivens(puzzle, optionsAsDigits(plain.board)));
 }
 
 TEST_F(AnalysisDriverTest, PuzzleBeyondTheRulesEndsSilentlyAfterItsLastStep) {
@@ -171,7 +172,7 @@ TEST_F(AnalysisDriverTest, PuzzleBeyondTheRulesEndsSilentlyAfterItsLastStep) {
     ASSERT_GE(plain.waits.size(), 2u);
     EXPECT_TRUE(isProbeStep(plain.waits[plain.waits.size() - 2]));
     EXPECT_EQ(plain.waits.back(), trailer);
-    EXPECT_FALSE(optionsSolved());
+    EXPECT_FALSE(optionsSolved(plain.board));
 }
 
 TEST_F(AnalysisDriverTest, AnalyseAgainAfterTheEndStartsFromTheCurrentOptions) {
@@ -187,48 +188,51 @@ TEST_F(AnalysisDriverTest, AnalyseAgainAfterTheEndStartsFromTheCurrentOptions) {
 }
 
 // Choosing analyse while a step waits: the step is completed, the analysis unwinds, and a
-// fresh one starts from the board as it is then, never inside the first.
-TEST_F(AnalysisDriverTest, AnalyseChosenDuringAWaitRestartsOnceUnwound) {
+// fresh one starts from the board as it is then, never inside the first. The parameter is the
+// wait at which analyse is chosen.
+class AnalyseChosenDuringAWaitTest : public AnalysisTest,
+                                     public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(AnalyseChosenDuringAWaitTest, RestartsOnceUnwound) {
     const std::string puzzle = readCollection("norvig_easy50.txt").front();
     const PlainRun plain = plainRun(puzzle);
     ASSERT_GE(plain.waits.size(), 5u);
-    for (const std::size_t chosenAt : {0u, 1u}) {
-        SetUp();
-        screen = RecordingScreen();
-        loadLine(puzzle);
-        screen.script.assign(chosenAt, A::space);
-        screen.script.push_back(A::chooseAnalyse);
-        startAnalysis();
+    loadLine(puzzle);
+    screen.script.assign(GetParam(), A::space);
+    screen.script.push_back(A::chooseAnalyse);
+    startAnalysis();
 
-        std::vector<std::string> expected(plain.waits.begin(), plain.waits.begin() + 2);
-        expected.push_back(" einde analyse");
-        expected.insert(expected.end(), plain.waits.begin() + 2, plain.waits.end());
-        EXPECT_EQ(screen.waits, expected) << "chosen at wait " << chosenAt;
-        EXPECT_EQ(allOptionsText(), plain.options);
-        EXPECT_EQ(screen.deepestDispatch, 1);
-        EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "message einde analyse"), 1);
-        EXPECT_EQ(screen.message, "einde analyse");
-    }
+    std::vector<std::string> expected(plain.waits.begin(), plain.waits.begin() + 2);
+    expected.push_back(" einde analyse");
+    expected.insert(expected.end(), plain.waits.begin() + 2, plain.waits.end());
+    EXPECT_EQ(screen.waits, expected);
+    EXPECT_EQ(allOptionsText(), plain.options);
+    EXPECT_EQ(screen.deepestDispatch, 1);
+    EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "message einde analyse"), 1);
+    EXPECT_EQ(screen.message, "einde analyse");
 }
 
-TEST_F(AnalysisDriverTest, EscapeOrAnotherModeWhileUnwindingCancelsTheRestart) {
+INSTANTIATE_TEST_SUITE_P(FirstOrSecondWait, AnalyseChosenDuringAWaitTest,
+                         ::testing::Values(std::size_t{0}, std::size_t{1}));
+
+class CancelledRestartTest : public AnalysisTest,
+                             public ::testing::WithParamInterface<std::deque<UserAction>> {};
+
+TEST_P(CancelledRestartTest, EscapeOrAnotherModeWhileUnwindingCancelsTheRestart) {
     const std::string puzzle = readCollection("norvig_easy50.txt").front();
     const PlainRun plain = plainRun(puzzle);
-    const std::vector<std::deque<UserAction>> scripts = {
-        {A::chooseAnalyse, A::escape},
-        {A::chooseAnalyse, A::nothing, A::chooseOtherMode},
-    };
-    for (const auto& script : scripts) {
-        SetUp();
-        screen = RecordingScreen();
-        loadLine(puzzle);
-        screen.script = script;
-        startAnalysis();
-        EXPECT_EQ(screen.waits,
-                  (std::vector<std::string>{plain.waits[0], plain.waits[1], " einde analyse"}));
-        EXPECT_EQ(screen.message, "einde analyse");
-    }
+    loadLine(puzzle);
+    screen.script = GetParam();
+    startAnalysis();
+    EXPECT_EQ(screen.waits,
+              (std::vector<std::string>{plain.waits[0], plain.waits[1], " einde analyse"}));
+    EXPECT_EQ(screen.message, "einde analyse");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, CancelledRestartTest,
+    ::testing::Values(std::deque<UserAction>{A::chooseAnalyse, A::escape},
+                      std::deque<UserAction>{A::chooseAnalyse, A::nothing, A::chooseOtherMode}));
 
 TEST_F(AnalysisDriverTest, AnalyseChosenWhileSolvedWaitsShowsItAgain) {
     loadLine(solvedGrid);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clean start of every analysis test: an empty board with every option, the analysis at
-// rest and a recording screen in place.
+// The clean start of every analysis test: an empty board with every option, an analysis of its
+// own at rest and a recording screen in place.
 #ifndef VAKKOOR_TESTS_ANALYSIS_FIXTURE_H
 #define VAKKOOR_TESTS_ANALYSIS_FIXTURE_H
 
@@ -14,46 +14,56 @@
 
 namespace vakkoor::testing {
 
-inline void setOptions(std::uint8_t x, std::uint8_t y, const std::string& digits) {
-    board[x][y].options = maskOf(digits);
-}
-
-inline std::string optionsAt(std::uint8_t x, std::uint8_t y) {
-    return optionDigits(board[x][y].options);
+// A board with the givens of a puzzle line and their fresh options.
+inline Board boardWithGivens(const std::string& line) {
+    Game game;
+    game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(line)), {});
+    return game.board();
 }
 
 // The options of all 81 cells, to compare whole boards.
-inline std::string allOptionsText() {
+inline std::string allOptionsText(const Board& cells) {
     std::string text;
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        text += optionDigits(cellAtNr(nr).options) + "|";
+        text += optionDigits(cells.at(nr).options) + "|";
     }
     return text;
 }
 
-// The window's analysis of a puzzle line from its fresh options, with the space bar at every
-// wait; screen keeps what it showed, and the screen before it is put back.
-inline void analyseLine(const std::string& puzzle, RecordingScreen& screen) {
-    AnalysisScreen* const previous = analysisScreen;
-    analysisScreen = &screen;
-    loadLine(puzzle);
-    resetAnalysisState();
-    startAnalysis();
-    analysisScreen = previous;
+// An analysis of a puzzle line from its fresh options, with the space bar at every wait;
+// screen keeps what it showed. Returns the board as the analysis left it.
+inline Board analyseLine(const std::string& puzzle, RecordingScreen& screen) {
+    Board cells = boardWithGivens(puzzle);
+    Analysis analysis(cells);
+    analysis.screen = &screen;
+    screen.analysis = &analysis;
+    analysis.startAnalysis();
+    screen.analysis = nullptr;
+    return cells;
 }
 
 class AnalysisTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        clearBoard();
-        solutionCount = 0;
-        resetAnalysisState();
-        analysisScreen = &screen;
+    AnalysisTest() {
+        board.clear();
+        analysis.screen = &screen;
+        screen.analysis = &analysis;
     }
-    void TearDown() override { analysisScreen = nullptr; }
 
-    Analysis& analysis = boardAnalysis;
+    void loadLine(const std::string& line) { board = boardWithGivens(line); }
+    void startAnalysis() { analysis.startAnalysis(); }
+    TCell& cellAtNr(std::uint8_t nr) { return board.at(nr); }
+    void setOptions(std::uint8_t x, std::uint8_t y, const std::string& digits) {
+        board[x][y].options = maskOf(digits);
+    }
+    std::string optionsAt(std::uint8_t x, std::uint8_t y) const {
+        return optionDigits(board[x][y].options);
+    }
+    std::string allOptionsText() const { return testing::allOptionsText(board); }
+
+    Board board{};
     RecordingScreen screen;
+    Analysis analysis{board};
 };
 
 }  // namespace vakkoor::testing

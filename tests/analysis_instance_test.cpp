@@ -22,24 +22,6 @@ class StepLog : public StepObserver {
     void stepShown(const ShownStep& step) override { steps.push_back(step); }
 };
 
-void loadGrid(CellGrid& cells, const std::string& line) {
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const char c = line[nr - 1];
-        const bool given = c >= '1' && c <= '9';
-        cellAtNr(cells, nr) =
-            TCell{given ? ckGiven : ckFree, static_cast<std::uint8_t>(given ? c - '0' : 0), 0};
-    }
-    makeOptions(cells);
-}
-
-std::string gridOptions(CellGrid& cells) {
-    std::string text;
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        text += optionDigits(cellAtNr(cells, nr).options) + "|";
-    }
-    return text;
-}
-
 struct Outcome {
     AnalysisEnd end;
     std::vector<ShownStep> steps;
@@ -47,13 +29,12 @@ struct Outcome {
 };
 
 Outcome analyseOwnGrid(const std::string& puzzle) {
-    CellGrid cells;
-    loadGrid(cells, puzzle);
+    Board cells = boardWithGivens(puzzle);
     Analysis analysis(cells);
     StepLog log;
     analysis.observer = &log;
     const AnalysisEnd end = analysis.analyse();
-    return {end, log.steps, gridOptions(cells)};
+    return {end, log.steps, allOptionsText(cells)};
 }
 
 // The rule and size of a step as its description on the window shows them.
@@ -77,8 +58,8 @@ ShownStep stepOfMessage(const std::string& message) {
 // The window's analysis of the same puzzle, space at every wait: its steps and its ending.
 Outcome analyseBoard(const std::string& puzzle) {
     RecordingScreen screen;
-    analyseLine(puzzle, screen);
-    Outcome outcome{AnalysisEnd::stuck, {}, allOptionsText()};
+    const Board board = analyseLine(puzzle, screen);
+    Outcome outcome{AnalysisEnd::stuck, {}, allOptionsText(board)};
     for (const std::string& wait : screen.waits) {
         if (wait == "spel opgelost") {
             outcome.end = AnalysisEnd::solved;
@@ -162,7 +143,6 @@ TEST_F(AnalysisInstanceTest, RunsOnAnotherThreadWhileTheWindowsAnalysisWaits) {
             beside.push_back(analyseOwnGrid(sample.puzzle));
         }
     });
-    screen = RecordingScreen();
     loadLine(puzzle);
     screen.script = {A::nothing, A::nothing, A::nothing};
     startAnalysis();
@@ -192,25 +172,27 @@ TEST_F(AnalysisInstanceTest, EveryStepIsReportedOnceWhenShown) {
 }
 
 // Escape and a command in the same dispatch cycle: the halted step still lands on the board it
-// was found on, and the command runs only once the analysis has unwound.
-TEST_F(AnalysisInstanceTest, CommandAfterEscapeWaitsForTheUnwind) {
-    for (const std::size_t wait : {0u, 1u}) {
-        SetUp();
-        screen = RecordingScreen();
-        setOptions(9, 9, "5");
-        screen.script.assign(wait, A::space);
-        screen.script.push_back(A::escapeAndButton);
-        startAnalysis();
+// was found on, and the command runs only once the analysis has unwound. The parameter is the
+// wait at which it happens.
+class CommandAfterEscapeTest : public AnalysisTest,
+                               public ::testing::WithParamInterface<std::size_t> {};
 
-        EXPECT_EQ(screen.busyAnswers, (std::vector<bool>{true})) << "wait " << wait;
-        EXPECT_EQ(optionsAt(1, 9), "12346789") << "wait " << wait;
-        const std::vector<std::string> tail(screen.log.end() - 3, screen.log.end());
-        EXPECT_EQ(tail, (std::vector<std::string>{"wait  einde analyse", "message einde analyse",
-                                                  "command"}))
-            << "wait " << wait;
-        EXPECT_FALSE(analysis.analyseBusy([] { FAIL() << "no analysis runs"; }));
-    }
+TEST_P(CommandAfterEscapeTest, WaitsForTheUnwind) {
+    setOptions(9, 9, "5");
+    screen.script.assign(GetParam(), A::space);
+    screen.script.push_back(A::escapeAndButton);
+    startAnalysis();
+
+    EXPECT_EQ(screen.busyAnswers, (std::vector<bool>{true}));
+    EXPECT_EQ(optionsAt(1, 9), "12346789");
+    const std::vector<std::string> tail(screen.log.end() - 3, screen.log.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"wait  einde analyse", "message einde analyse", "command"}));
+    EXPECT_FALSE(analysis.analyseBusy([] { FAIL() << "no analysis runs"; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstOrSecondWait, CommandAfterEscapeTest,
+                         ::testing::Values(std::size_t{0}, std::size_t{1}));
 
 TEST_F(AnalysisInstanceTest, CommandRefusedWhileAStepWaitsNeverRuns) {
     setOptions(9, 9, "5");

@@ -15,27 +15,27 @@ const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
 using WaitStepTest = AnalysisTest;
 
 TEST_F(WaitStepTest, HaltSetOnEntryEndsAfterExactlyOneCycle) {
-    haltFlag = true;
+    analysis.halt();
     screen.script = {A::nothing, A::nothing};
     analysis.waitStep();
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false}));
-    EXPECT_FALSE(waitFlag);
-    EXPECT_TRUE(haltFlag);
+    EXPECT_FALSE(analysis.stepWaits());
+    EXPECT_TRUE(analysis.halted());
 }
 
 TEST_F(WaitStepTest, BlocksForEventsUntilTheSpaceBar) {
     screen.script = {A::nothing, A::nothing, A::space, A::nothing};
     analysis.waitStep();
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, true, true}));
-    EXPECT_FALSE(waitFlag);
+    EXPECT_FALSE(analysis.stepWaits());
 }
 
 TEST_F(WaitStepTest, EscapeEndsTheWaitAndHalts) {
     screen.script = {A::nothing, A::escape, A::nothing};
     analysis.waitStep();
     EXPECT_EQ(screen.cycles.size(), 2u);
-    EXPECT_TRUE(haltFlag);
-    EXPECT_FALSE(waitFlag);
+    EXPECT_TRUE(analysis.halted());
+    EXPECT_FALSE(analysis.stepWaits());
 }
 
 TEST_F(WaitStepTest, GuardedButtonIsRefusedWhileWaitingAndTheWaitGoesOn) {
@@ -80,39 +80,39 @@ TEST_F(UnitBufferTest, GroupFiveVisitsItsCellsInMemberOrder) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         cellAtNr(nr).options = nr;  // every cell tells its number
     }
-    analysis.loadUnit(23);
+    analysis.subsets.loadUnit(23);
     const std::vector<Mask> expected = {31, 32, 33, 40, 41, 42, 49, 50, 51};
-    EXPECT_EQ(std::vector<Mask>(analysis.unitBuf + 1, analysis.unitBuf + 10), expected);
+    EXPECT_EQ(std::vector<Mask>(analysis.subsets.unitBuf + 1, analysis.subsets.unitBuf + 10), expected);
 
     const std::string before = allOptionsText();
-    analysis.storeUnit(23);
+    analysis.subsets.storeUnit(23);
     EXPECT_EQ(allOptionsText(), before);
 
-    analysis.paintUnit(23);
+    analysis.subsets.paintUnit(23);
     EXPECT_EQ(screen.log,
               (std::vector<std::string>{"paint 31", "paint 32", "paint 33", "paint 40", "paint 41",
                                         "paint 42", "paint 49", "paint 50", "paint 51"}));
 }
 
 TEST_F(UnitBufferTest, StoreWritesOnlyTheUnitsOptions) {
-    board[4][2].kind = ckGiven;
+    board[4][2].kind = CellKind::ckGiven;
     board[4][2].digit = 6;
-    analysis.loadUnit(13);  // column 4
-    analysis.unitBuf[2] = maskOf("6");
-    analysis.unitBuf[9] = maskOf("18");
-    analysis.storeUnit(13);
+    analysis.subsets.loadUnit(13);  // column 4
+    analysis.subsets.unitBuf[2] = maskOf("6");
+    analysis.subsets.unitBuf[9] = maskOf("18");
+    analysis.subsets.storeUnit(13);
     EXPECT_EQ(optionsAt(4, 2), "6");
     EXPECT_EQ(optionsAt(4, 9), "18");
     EXPECT_EQ(board[4][2].digit, 6);
-    EXPECT_EQ(board[4][2].kind, ckGiven);
+    EXPECT_EQ(board[4][2].kind, CellKind::ckGiven);
     EXPECT_EQ(optionsAt(5, 2), "123456789");
 }
 
 TEST_F(UnitBufferTest, PaintMarksCrossesBeforeFramingTheSameOption) {
-    analysis.crossMarks[3] = maskOf("57");
-    analysis.boxMarks[3] = maskOf("5");
-    analysis.boxMarks[9] = maskOf("1");
-    analysis.paintMarks(12);  // column 3: position 3 is cell 21, position 9 cell 75
+    analysis.subsets.crossMarks[3] = maskOf("57");
+    analysis.subsets.boxMarks[3] = maskOf("5");
+    analysis.subsets.boxMarks[9] = maskOf("1");
+    analysis.subsets.paintMarks(12);  // column 3: position 3 is cell 21, position 9 cell 75
     EXPECT_EQ(screen.log, (std::vector<std::string>{"cross 21 5", "frame 21 5 00d000", "cross 21 7",
                                                     "frame 75 1 00d000"}));
 }
@@ -120,10 +120,10 @@ TEST_F(UnitBufferTest, PaintMarksCrossesBeforeFramingTheSameOption) {
 TEST_F(UnitBufferTest, ApplyStepRemovesTheCrossedOptionsRepaintsAndWaits) {
     setOptions(1, 5, "123");
     setOptions(9, 5, "89");
-    analysis.loadUnit(5);
-    analysis.crossMarks[1] = maskOf("2");
-    analysis.crossMarks[9] = maskOf("89");
-    analysis.applyStep(5);
+    analysis.subsets.loadUnit(5);
+    analysis.subsets.crossMarks[1] = maskOf("2");
+    analysis.subsets.crossMarks[9] = maskOf("89");
+    analysis.subsets.applyStep(5);
     EXPECT_EQ(optionsAt(1, 5), "13");
     EXPECT_EQ(optionsAt(9, 5), "");
     EXPECT_EQ(optionsAt(2, 5), "123456789");
@@ -133,20 +133,20 @@ TEST_F(UnitBufferTest, ApplyStepRemovesTheCrossedOptionsRepaintsAndWaits) {
 }
 
 TEST_F(UnitBufferTest, ApplyStepWithoutCrossesStillRepaintsAndWaits) {
-    analysis.loadUnit(20);
+    analysis.subsets.loadUnit(20);
     const std::string before = allOptionsText();
-    analysis.applyStep(20);
+    analysis.subsets.applyStep(20);
     EXPECT_EQ(allOptionsText(), before);
     EXPECT_EQ(screen.log.size(), 9u + 2u);  // nine cells, the trailer and the wait
     EXPECT_EQ(screen.waits, (std::vector<std::string>{trailer}));
 }
 
 TEST_F(UnitBufferTest, ShowStepListsChosenOrOtherPositions) {
-    analysis.combiMask = maskOf("38");
-    analysis.showStep(skNaked, 11);
-    analysis.combiMask = maskOf("7");
-    analysis.showStep(skHidden, 25);
-    analysis.showStep(skMissing, 13);
+    analysis.subsets.combiMask = maskOf("38");
+    analysis.subsets.showStep(skNaked, 11);
+    analysis.subsets.combiMask = maskOf("7");
+    analysis.subsets.showStep(skHidden, 25);
+    analysis.subsets.showStep(skMissing, 13);
     EXPECT_EQ(screen.waits,
               (std::vector<std::string>{
                   "kolom 2:  Velden[3,8]" + trailer,

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "analysis_fixture.h"
+#include "analysis_units.h"
+#include "puzzle_random.h"
 
 namespace vakkoor::testing {
 namespace {
@@ -14,23 +15,40 @@ namespace {
 using A = UserAction;
 const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
 
-void setUnitBuf(Analysis& analysis, const std::vector<std::string>& positions) {
+// The probe's reduction of a unit given by the options of its positions 1..9; true when it
+// removed something.
+bool reduceUnit(Mask unit[10], std::uint8_t k) {
+    Mask places[10] = {};
     for (std::uint8_t p = 1; p <= 9; ++p) {
-        analysis.unitBuf[p] = maskOf(positions[p - 1]);
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            if (unit[p] & digitMask(d)) {
+                places[d] |= digitMask(p);
+            }
+        }
     }
+    if (reducePlaces(places, k) == Reduction::none) {
+        return false;
+    }
+    for (std::uint8_t p = 1; p <= 9; ++p) {
+        unit[p] = 0;
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            if (places[d] & digitMask(p)) {
+                unit[p] |= digitMask(d);
+            }
+        }
+    }
+    return true;
 }
 
-std::vector<std::string> unitBufDigits(const Analysis& analysis) {
+std::vector<std::string> unitDigits(const Mask unit[10]) {
     std::vector<std::string> digits;
     for (std::uint8_t p = 1; p <= 9; ++p) {
-        digits.push_back(optionDigits(analysis.unitBuf[p]));
+        digits.push_back(optionDigits(unit[p]));
     }
     return digits;
 }
 
 TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
-    CellGrid unused{};
-    Analysis analysis(unused);
     struct Case {
         const char* name;
         std::uint8_t k;
@@ -55,29 +73,25 @@ TEST(ReduceUnitTest, AppliesBothTestsToEveryCombinationAndSeesEarlierRemovals) {
          {"45", "1236789", "45", "1236789", "1236789", "1236789", "1236789", "1236789", "1236789"}},
     };
     for (const Case& c : cases) {
-        setUnitBuf(analysis, c.before);
-        EXPECT_TRUE(analysis.reduceUnit(c.k)) << c.name;
-        EXPECT_EQ(unitBufDigits(analysis), c.after) << c.name;
-        EXPECT_FALSE(analysis.reduceUnit(c.k)) << c.name << ": a second reduction finds nothing";
-        EXPECT_EQ(unitBufDigits(analysis), c.after) << c.name;
+        Mask unit[10] = {};
+        for (std::uint8_t p = 1; p <= 9; ++p) {
+            unit[p] = maskOf(c.before[p - 1]);
+        }
+        EXPECT_TRUE(reduceUnit(unit, c.k)) << c.name;
+        EXPECT_EQ(unitDigits(unit), c.after) << c.name;
+        EXPECT_FALSE(reduceUnit(unit, c.k)) << c.name << ": a second reduction finds nothing";
+        EXPECT_EQ(unitDigits(unit), c.after) << c.name;
     }
 }
 
-// The combinations of size k as Analysis::nextCombination enumerates them.
-const std::vector<Mask>& enumeration(std::uint8_t k) {
-    static const std::vector<std::vector<Mask>> all = [] {
-        std::vector<std::vector<Mask>> lists(5);
-        CellGrid unused{};
-        Analysis analysis(unused);
-        for (std::uint8_t size = 1; size <= 4; ++size) {
-            analysis.firstCombination(size);
-            do {
-                lists[size].push_back(analysis.combiMask);
-            } while (analysis.nextCombination(size));
-        }
-        return lists;
-    }();
-    return all[k];
+// The combinations of size k as advanceCombination enumerates them.
+std::vector<Mask> enumeration(std::uint8_t k) {
+    std::vector<Mask> combinations;
+    Mask combination = firstCombinationOf(k);
+    do {
+        combinations.push_back(combination);
+    } while (advanceCombination(combination, k));
+    return combinations;
 }
 
 // The subset tests of size k tried on every combination in enumeration order, each on the
@@ -106,9 +120,7 @@ bool reduceByDefinition(Mask unit[10], std::uint8_t k) {
 }
 
 TEST(ReduceUnitTest, AgreesWithTheDefinitionOnRandomUnits) {
-    CellGrid unused{};
-    Analysis analysis(unused);
-    std::mt19937 random(20240611);
+    PuzzleRandom random(20240611);
     // From nearly empty units, full of contradictions, to nearly full ones.
     const std::vector<int> percentages = {15, 30, 45, 60, 75, 90};
     for (int round = 0; round < 20000; ++round) {
@@ -116,18 +128,19 @@ TEST(ReduceUnitTest, AgreesWithTheDefinitionOnRandomUnits) {
         Mask unit[10] = {};
         for (std::uint8_t p = 1; p <= 9; ++p) {
             for (std::uint8_t d = 1; d <= 9; ++d) {
-                if (static_cast<int>(random() % 100) < percent) {
+                if (static_cast<int>(random.below(100)) < percent) {
                     unit[p] |= digitMask(d);
                 }
             }
         }
         for (std::uint8_t k = 1; k <= 4; ++k) {
-            std::copy(unit, unit + 10, analysis.unitBuf);
+            Mask reduced[10];
+            std::copy(unit, unit + 10, reduced);
             Mask expected[10];
             std::copy(unit, unit + 10, expected);
             const bool removed = reduceByDefinition(expected, k);
-            ASSERT_EQ(analysis.reduceUnit(k), removed) << "round " << round << " size " << int(k);
-            ASSERT_EQ(std::vector<Mask>(analysis.unitBuf + 1, analysis.unitBuf + 10),
+            ASSERT_EQ(reduceUnit(reduced, k), removed) << "round " << round << " size " << int(k);
+            ASSERT_EQ(std::vector<Mask>(reduced + 1, reduced + 10),
                       std::vector<Mask>(expected + 1, expected + 10))
                 << "round " << round << " size " << int(k);
         }
@@ -137,14 +150,14 @@ TEST(ReduceUnitTest, AgreesWithTheDefinitionOnRandomUnits) {
 using ProbeTest = AnalysisTest;
 
 TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
-    analysis.copyToProbe();
-    analysis.trialPlace(5, 5, digitMask(3));
+    analysis.probe.copyToProbe();
+    analysis.probe.trialPlace(5, 5, digitMask(3));
     int without = 0;
     for (std::uint8_t x = 1; x <= 9; ++x) {
         for (std::uint8_t y = 1; y <= 9; ++y) {
             const bool seen = x == 5 || y == 5 || (x >= 4 && x <= 6 && y >= 4 && y <= 6);
             const Mask expected = seen ? maskOf("12456789") : allOptions;
-            EXPECT_EQ(analysis.probeGrid[x][y], expected) << int(x) << "," << int(y);
+            EXPECT_EQ(analysis.probe.probeGrid[x][y], expected) << int(x) << "," << int(y);
             without += seen;
         }
     }
@@ -153,9 +166,9 @@ TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
 
 TEST_F(ProbeTest, BoardWithoutChoicesGivesNothing) {
     loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-    EXPECT_FALSE(analysis.probeStep());
+    EXPECT_FALSE(analysis.probe.probeStep());
     setOptions(3, 3, "");
-    EXPECT_FALSE(analysis.probeStep());
+    EXPECT_FALSE(analysis.probe.probeStep());
     EXPECT_TRUE(screen.log.empty());
 }
 
@@ -214,17 +227,17 @@ struct ProbeFinding {
     std::vector<std::string> marks;
 };
 
-ProbeFinding probeByDefinition() {
+ProbeFinding probeByDefinition(const Board& board) {
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-            const Mask candidates = cellAtNr(nr).options;
+            const Mask candidates = board.at(nr).options;
             if (optionCount(candidates) <= 1) {
                 continue;
             }
             for (std::uint8_t d = 1; d <= 9; ++d) {
                 Mask options[82] = {};
                 for (std::uint8_t cell = 1; cell <= 81; ++cell) {
-                    options[cell] = cellAtNr(cell).options;
+                    options[cell] = board.at(cell).options;
                 }
                 if (!(candidates & digitMask(d))) {
                     continue;
@@ -238,7 +251,7 @@ ProbeFinding probeByDefinition() {
                 finding.message = "kolom " + std::to_string(c.x) + " rij " + std::to_string(c.y) +
                                   " optie " + std::to_string(d) + " --> nul optie veld" + trailer;
                 for (std::uint8_t cell = 1; cell <= 81; ++cell) {
-                    const Mask removed = cellAtNr(cell).options ^ options[cell];
+                    const Mask removed = board.at(cell).options ^ options[cell];
                     for (std::uint8_t digit = 1; digit <= 9 && cell != nr; ++digit) {
                         if (removed & digitMask(digit)) {
                             finding.marks.push_back("cross " + std::to_string(cell) + " " +
@@ -258,12 +271,17 @@ ProbeFinding probeByDefinition() {
 // The probe by definition on the board as it is when each probe step is reported.
 class ProbeByDefinition : public StepObserver {
   public:
+    explicit ProbeByDefinition(const Board& board) : board_(board) {}
+
     std::vector<ProbeFinding> findings;
     void stepShown(const ShownStep& step) override {
         if (step.rule == StepRule::probe) {
-            findings.push_back(probeByDefinition());
+            findings.push_back(probeByDefinition(board_));
         }
     }
+
+  private:
+    const Board& board_;
 };
 
 TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
@@ -275,9 +293,12 @@ TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
     std::size_t stepsCompared = 0;
     for (const std::string& puzzle : puzzles) {
         screen = RecordingScreen();
-        ProbeByDefinition definition;
+        screen.analysis = &analysis;
+        analysis.reset();
+        loadLine(puzzle);
+        ProbeByDefinition definition(board);
         analysis.observer = &definition;
-        analyseLine(puzzle, screen);
+        startAnalysis();
         analysis.observer = nullptr;
 
         std::size_t shown = 0;
@@ -293,7 +314,7 @@ TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
         EXPECT_EQ(shown, definition.findings.size()) << puzzle;
         stepsCompared += shown;
         if (screen.waits.back() != "spel opgelost") {
-            EXPECT_TRUE(probeByDefinition().message.empty()) << puzzle << ": the last probe";
+            EXPECT_TRUE(probeByDefinition(board).message.empty()) << puzzle << ": the last probe";
         }
     }
     EXPECT_GE(stepsCompared, 100u);
@@ -302,17 +323,17 @@ TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
 // Cell 1 may hold 1 or 2; cells 2 to 4 of row 1 share the options 2 and 3. Placing 1 changes
 // nothing, placing 2 leaves the three cells with 3 alone, and reducing row 1 then empties the
 // last two of them.
-void setThreeCellContradiction() {
-    setOptions(1, 1, "12");
+void setThreeCellContradiction(Board& board) {
+    board[1][1].options = maskOf("12");
     for (std::uint8_t x = 2; x <= 4; ++x) {
-        setOptions(x, 1, "23");
+        board[x][1].options = maskOf("23");
     }
 }
 
 TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
-    setThreeCellContradiction();
+    setThreeCellContradiction(board);
     const std::string before = allOptionsText();
-    ASSERT_TRUE(analysis.probeStep());
+    ASSERT_TRUE(analysis.probe.probeStep());
 
     std::vector<std::string> marks = {"cross 2 2", "cross 3 2", "cross 3 3", "cross 4 2",
                                       "cross 4 3"};
@@ -338,9 +359,9 @@ TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
 }
 
 TEST_F(ProbeTest, HaltInTheFirstWaitStillRemovesTheDigit) {
-    setThreeCellContradiction();
+    setThreeCellContradiction(board);
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(analysis.probeStep());
+    EXPECT_TRUE(analysis.probe.probeStep());
     EXPECT_EQ(optionsAt(1, 1), "1");
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
 }
@@ -352,7 +373,7 @@ TEST_F(ProbeTest, FirstFailedTrialInCellOrderIsShown) {
     for (std::uint8_t x = 4; x <= 6; ++x) {
         setOptions(x, 5, "23");
     }
-    ASSERT_TRUE(analysis.probeStep());
+    ASSERT_TRUE(analysis.probe.probeStep());
     EXPECT_EQ(screen.waits.front(), "kolom 4 rij 1 optie 2 --> nul optie veld" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(marks[marks.size() - 2], "red 4 2");

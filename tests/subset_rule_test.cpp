@@ -40,14 +40,12 @@ std::vector<Mask> lexicographicSubsets(int k) {
 }
 
 TEST(CombinationTest, EnumeratesEverySubsetInLexicographicOrder) {
-    CellGrid unused{};
-    Analysis analysis(unused);
     for (std::uint8_t k = 1; k <= 9; ++k) {
         std::vector<Mask> seen;
-        analysis.firstCombination(k);
+        Mask combination = firstCombinationOf(k);
         do {
-            seen.push_back(analysis.combiMask);
-        } while (analysis.nextCombination(k));
+            seen.push_back(combination);
+        } while (advanceCombination(combination, k));
         EXPECT_EQ(seen, lexicographicSubsets(k)) << "size " << int(k);
     }
 }
@@ -70,8 +68,6 @@ TEST(CombinationTest, TablesFollowTheEnumeration) {
 }
 
 TEST(CombinationTest, StepsAcrossTheEndOfThePositions) {
-    CellGrid unused{};
-    Analysis analysis(unused);
     struct Case {
         std::uint8_t k;
         std::vector<int> from;
@@ -87,14 +83,13 @@ TEST(CombinationTest, StepsAcrossTheEndOfThePositions) {
         {4, {1, 7, 8, 9}, {2, 3, 4, 5}, true},
     };
     for (const Case& c : cases) {
-        analysis.combiMask = positionsMask(c.from);
-        EXPECT_EQ(analysis.nextCombination(c.k), c.more);
-        EXPECT_EQ(analysis.combiMask, positionsMask(c.to));
+        Mask combination = positionsMask(c.from);
+        EXPECT_EQ(advanceCombination(combination, c.k), c.more);
+        EXPECT_EQ(combination, positionsMask(c.to));
     }
     const std::vector<Mask> firsts = {0x002, 0x006, 0x00E, 0x01E};
     for (std::uint8_t k = 1; k <= 4; ++k) {
-        analysis.firstCombination(k);
-        EXPECT_EQ(analysis.combiMask, firsts[k - 1]);
+        EXPECT_EQ(firstCombinationOf(k), firsts[k - 1]);
     }
 }
 
@@ -103,7 +98,7 @@ using SubsetStepTest = AnalysisTest;
 TEST_F(SubsetStepTest, SingleOptionIsFramedAndCrossedOutInTheRestOfTheRow) {
     setOptions(5, 3, "6");
     setOptions(2, 3, "16");
-    ASSERT_TRUE(analysis.subsetStep(1, 3));
+    ASSERT_TRUE(analysis.subsets.subsetStep(1, 3));
 
     std::vector<std::string> marks;
     for (int x = 1; x <= 9; ++x) {
@@ -123,26 +118,26 @@ TEST_F(SubsetStepTest, SingleOptionIsFramedAndCrossedOutInTheRestOfTheRow) {
 
 TEST_F(SubsetStepTest, OnlyCellForADigitKeepsItAndLosesTheRest) {
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        const std::uint8_t nr = groupCell(7, k);
+        const std::uint8_t nr = memberCell(18 + 7, k);
         cellAtNr(nr).options = k == 7 ? maskOf("239") : maskOf("13456789");
     }
-    ASSERT_TRUE(analysis.subsetStep(1, 25));
-    const std::uint8_t seventh = groupCell(7, 7);
+    ASSERT_TRUE(analysis.subsets.subsetStep(1, 25));
+    const std::uint8_t seventh = memberCell(18 + 7, 7);
     ASSERT_EQ(seventh, 73);
     EXPECT_EQ(screen.marksBeforeWait(0),
               (std::vector<std::string>{"frame 73 2 00d000", "cross 73 3", "cross 73 9"}));
     EXPECT_EQ(screen.waits.front(),
               "groep 7:  Velden[1,2,3,4,5,6,8,9] (enige veld voor optie)" + trailer);
     EXPECT_EQ(optionDigits(cellAtNr(seventh).options), "2");
-    EXPECT_EQ(optionDigits(cellAtNr(groupCell(7, 1)).options), "13456789");
+    EXPECT_EQ(optionDigits(cellAtNr(memberCell(18 + 7, 1)).options), "13456789");
 }
 
 TEST_F(SubsetStepTest, NakedPairIsCrossedOutInTheRestOfTheColumn) {
     setOptions(2, 3, "47");
     setOptions(2, 8, "47");
     setOptions(2, 5, "479");
-    ASSERT_FALSE(analysis.subsetStep(1, 11));
-    ASSERT_TRUE(analysis.subsetStep(2, 11));
+    ASSERT_FALSE(analysis.subsets.subsetStep(1, 11));
+    ASSERT_TRUE(analysis.subsets.subsetStep(2, 11));
     EXPECT_EQ(screen.waits.front(), "kolom 2:  Velden[3,8]" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 20 4 00d000"), 1);
@@ -160,7 +155,7 @@ TEST_F(SubsetStepTest, SubsetWithNothingElsewhereIsPassedOver) {
         setOptions(x, 1, "23456789");
     }
     setOptions(4, 1, "5");
-    ASSERT_TRUE(analysis.subsetStep(1, 1));
+    ASSERT_TRUE(analysis.subsets.subsetStep(1, 1));
     EXPECT_EQ(screen.waits.front(), "rij 1:  Velden[4] (veld met 1 optie)" + trailer);
 }
 
@@ -168,47 +163,54 @@ TEST_F(SubsetStepTest, SolvedUnitGivesNoStepOfAnySize) {
     loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t u = 1; u <= 27; ++u) {
-            EXPECT_FALSE(analysis.subsetStep(k, u)) << int(k) << " " << int(u);
+            EXPECT_FALSE(analysis.subsets.subsetStep(k, u)) << int(k) << " " << int(u);
         }
     }
     EXPECT_TRUE(screen.log.empty());
 }
 
-TEST_F(SubsetStepTest, UnitThatCannotBeCompletedIsReportedWithoutMarks) {
-    struct Case {
-        const char* why;
-        std::vector<std::string> row;  // options of row 4, left to right
-        std::uint8_t k;
-    };
-    const std::vector<Case> cases = {
-        {"empty cell", {"12", "34", "56", "78", "9", "", "12", "34", "56"}, 1},
-        {"digit nowhere, single",
+struct IncompleteUnit {
+    const char* why;
+    std::vector<std::string> row;  // options of row 4, left to right
+    std::uint8_t k;
+};
+
+void PrintTo(const IncompleteUnit& c, std::ostream* out) {
+    *out << c.why;
+}
+
+class IncompleteUnitTest : public AnalysisTest,
+                           public ::testing::WithParamInterface<IncompleteUnit> {};
+
+TEST_P(IncompleteUnitTest, IsReportedWithoutMarks) {
+    const IncompleteUnit& c = GetParam();
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        setOptions(x, 4, c.row[x - 1]);
+    }
+    const std::string before = allOptionsText();
+    EXPECT_TRUE(analysis.subsets.subsetStep(c.k, 4));
+    EXPECT_EQ(screen.waits, (std::vector<std::string>{"ontbrekende opties  rij 4:"}));
+    EXPECT_TRUE(screen.marksBeforeWait(0).empty());
+    EXPECT_EQ(allOptionsText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, IncompleteUnitTest,
+    ::testing::Values(
+        IncompleteUnit{"empty cell", {"12", "34", "56", "78", "9", "", "12", "34", "56"}, 1},
+        IncompleteUnit{"digit nowhere, single",
          {"1", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678",
           "2345678"},
          1},
-        {"digit nowhere, pair",
+        IncompleteUnit{"digit nowhere, pair",
          {"12", "12", "345678", "345678", "345678", "345678", "345678", "345678", "345678"},
-         2},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        for (std::uint8_t x = 1; x <= 9; ++x) {
-            setOptions(x, 4, c.row[x - 1]);
-        }
-        const std::string before = allOptionsText();
-        EXPECT_TRUE(analysis.subsetStep(c.k, 4)) << c.why;
-        EXPECT_EQ(screen.waits, (std::vector<std::string>{"ontbrekende opties  rij 4:"})) << c.why;
-        EXPECT_TRUE(screen.marksBeforeWait(0).empty()) << c.why;
-        EXPECT_EQ(allOptionsText(), before) << c.why;
-        screen = RecordingScreen();
-    }
-}
+         2}));
 
 TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
     for (std::uint8_t x = 1; x <= 9; ++x) {
         setOptions(x, 6, "12345678");
     }
-    ASSERT_TRUE(analysis.subsetStep(1, 6));
+    ASSERT_TRUE(analysis.subsets.subsetStep(1, 6));
     EXPECT_EQ(screen.waits.front(),
               "rij 6:  Velden[2,3,4,5,6,7,8,9] (enige veld voor optie)" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
@@ -221,7 +223,7 @@ TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
 TEST_F(SubsetStepTest, HaltInTheFirstWaitStillAppliesTheStep) {
     setOptions(5, 3, "6");
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(analysis.subsetStep(1, 3));
+    EXPECT_TRUE(analysis.subsets.subsetStep(1, 3));
     EXPECT_EQ(optionsAt(1, 3), "12345789");
     EXPECT_EQ(screen.waits.size(), 2u);
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
@@ -229,8 +231,8 @@ TEST_F(SubsetStepTest, HaltInTheFirstWaitStillAppliesTheStep) {
 
 TEST_F(SubsetStepTest, HaltSetBeforeTheScanEndsItAfterOneCombination) {
     setOptions(5, 3, "6");
-    haltFlag = true;
-    EXPECT_FALSE(analysis.subsetStep(1, 3));
+    analysis.halt();
+    EXPECT_FALSE(analysis.subsets.subsetStep(1, 3));
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(optionsAt(1, 3), "123456789");
 }

@@ -27,7 +27,7 @@ enum class UserAction {
 class RecordingScreen : public AnalysisScreen {
   public:
     // The analysis whose waits the script answers.
-    Analysis* analysis = &boardAnalysis;
+    Analysis* analysis = nullptr;
     // One action per dispatch cycle, taken from the front; space once it runs out.
     std::deque<UserAction> script;
     // Past this many waits every cycle is escape, so that a faulty analysis still ends.
