@@ -248,8 +248,9 @@ class BandSearch {
     }
 
     // The open cell to branch on: one with two digits left if there is one, else one with the
-    // fewest. Returns false when no cell is open.
-    static bool branchCell(const BandCandidates& grid, int& band, std::uint32_t& bit) {
+    // fewest, whose count goes to digits. Returns false when no cell is open.
+    static bool branchCell(const BandCandidates& grid, int& band, std::uint32_t& bit,
+                           int& digits) {
         std::uint32_t pairs[3];
         bool anyPair = false;
         for (int b = 0; b < 3; ++b) {
@@ -282,6 +283,7 @@ class BandSearch {
                     }
                 }
             }
+            digits = 2;
             return true;
         }
         int fewest = 10;
@@ -299,7 +301,50 @@ class BandSearch {
                 }
             }
         }
+        digits = fewest;
         return fewest < 10;
+    }
+
+    // The digit with the fewest open places in a row, column or group, when fewer than
+    // fewerThan: its places per band go to places. Splitting on where a digit goes in a unit
+    // cuts the boards that no cell narrows, such as sparse ones without a filling.
+    static bool branchDigit(const BandCandidates& grid, int fewerThan, int& digit,
+                            std::uint32_t places[3]) {
+        int fewest = fewerThan;
+        const auto consider = [&](int d, int count, std::uint32_t p0, std::uint32_t p1,
+                                  std::uint32_t p2) {
+            // One place is settled by propagation already; none means the digit stands there.
+            if (count >= 2 && count < fewest) {
+                fewest = count;
+                digit = d;
+                places[0] = p0;
+                places[1] = p1;
+                places[2] = p2;
+            }
+        };
+        for (int d = 0; d < 9; ++d) {
+            std::uint32_t open[3];
+            for (int b = 0; b < 3; ++b) {
+                open[b] = grid.word[3 * d + b] & grid.open[b];
+                std::uint32_t unit[3] = {0, 0, 0};
+                for (int k = 0; k < 3; ++k) {
+                    const std::uint32_t row = open[b] & rowOfBand << (9 * k);
+                    const std::uint32_t group = open[b] & groupOfBand << (3 * k);
+                    unit[b] = row;
+                    consider(d, bitCount(row), unit[0], unit[1], unit[2]);
+                    unit[b] = group;
+                    consider(d, bitCount(group), unit[0], unit[1], unit[2]);
+                }
+            }
+            for (int c = 0; c < 9; ++c) {
+                const std::uint32_t column = columnOfBand << c;
+                const std::uint32_t p0 = open[0] & column;
+                const std::uint32_t p1 = open[1] & column;
+                const std::uint32_t p2 = open[2] & column;
+                consider(d, bitCount(p0) + bitCount(p1) + bitCount(p2), p0, p1, p2);
+            }
+        }
+        return fewest < fewerThan;
     }
 
     void record(const BandCandidates& grid) {
@@ -317,19 +362,36 @@ class BandSearch {
     void descend(const BandCandidates& grid) {
         int b = 0;
         std::uint32_t bit = 0;
-        if (!branchCell(grid, b, bit)) {
+        int digits = 0;
+        if (!branchCell(grid, b, bit, digits)) {
             record(grid);
             return;
         }
-        for (int d = 0; d < 9 && found_ < limit_; ++d) {
-            if ((grid.word[3 * d + b] & bit) != 0) {
-                BandCandidates child = grid;
-                std::uint32_t dirty = 0;
-                settle(child, d, b, bit, dirty);
-                if (propagate(child, dirty)) {
-                    descend(child);
+        int d = 0;
+        std::uint32_t places[3];
+        if (digits > 2 && branchDigit(grid, digits, d, places)) {
+            for (int band = 0; band < 3; ++band) {
+                for (std::uint32_t rest = places[band]; rest != 0 && found_ < limit_;
+                     rest &= rest - 1) {
+                    tryDigit(grid, d, band, rest & (0u - rest));
                 }
             }
+            return;
+        }
+        for (d = 0; d < 9 && found_ < limit_; ++d) {
+            if ((grid.word[3 * d + b] & bit) != 0) {
+                tryDigit(grid, d, b, bit);
+            }
+        }
+    }
+
+    // Searches on with digit d settled in the cell bit of band b.
+    void tryDigit(const BandCandidates& grid, int d, int b, std::uint32_t bit) {
+        BandCandidates child = grid;
+        std::uint32_t dirty = 0;
+        settle(child, d, b, bit, dirty);
+        if (propagate(child, dirty)) {
+            descend(child);
         }
     }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "bits.h"
-#include "fill_search.h"
+#include "filling.h"
 
 namespace vakkoor {
 
