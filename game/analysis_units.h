@@ -111,11 +111,11 @@ class UnitOptions {
     explicit UnitOptions(const Mask units[10]) {
         low_[0] = 0;
         for (unsigned m = 1; m < 16; ++m) {
-            low_[m] = low_[m & (m - 1)] | units[1 + __builtin_ctz(m)];
+            low_[m] = low_[m & (m - 1)] | units[1 + lowestBit(m)];
         }
         high_[0] = 0;
         for (unsigned m = 1; m < 32; ++m) {
-            high_[m] = high_[m & (m - 1)] | units[5 + __builtin_ctz(m)];
+            high_[m] = high_[m & (m - 1)] | units[5 + lowestBit(m)];
         }
     }
     // The options of the positions in (outside) a combination: bit p for position p.

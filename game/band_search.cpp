@@ -130,7 +130,7 @@ class BandSearch {
     // Puts digit d in the cell bit of band b, which no other digit may take any more.
     static void settleAlone(BandCandidates& grid, int d, int b, std::uint32_t bit,
                             std::uint32_t& dirty) {
-        const int p = __builtin_ctz(bit);
+        const int p = lowestBit(bit);
         const int own = 3 * d + b;
         grid.word[own] = (grid.word[own] | bit) & ~bandTables.peersInBand[p];
         dirty |= 1u << own;
@@ -234,7 +234,7 @@ class BandSearch {
             std::uint32_t changed = 0;
             while (dirty != 0) {
                 changed |= dirty;
-                const int i = __builtin_ctz(dirty);
+                const int i = lowestBit(dirty);
                 dirty &= dirty - 1;
                 if (!narrowWord(grid, i, dirty)) {
                     return false;
@@ -269,7 +269,7 @@ class BandSearch {
             int most = -1;
             for (int b = 0; b < 3; ++b) {
                 for (std::uint32_t rest = pairs[b]; rest != 0; rest &= rest - 1) {
-                    const int p = __builtin_ctz(rest);
+                    const int p = lowestBit(rest);
                     const std::uint32_t column = columnOfBand << (p % 9);
                     // The two other bands' column cells, one bit apart so that none coincide.
                     const std::uint32_t columnElsewhere =
@@ -351,7 +351,7 @@ class BandSearch {
         if (found_ == 0) {
             for (int i = 0; i < 27; ++i) {
                 for (std::uint32_t rest = grid.word[i]; rest != 0; rest &= rest - 1) {
-                    first_[bandCells * (i % 3) + __builtin_ctz(rest)] =
+                    first_[bandCells * (i % 3) + lowestBit(rest)] =
                         static_cast<std::uint8_t>(i / 3 + 1);
                 }
             }

@@ -35,6 +35,9 @@ constexpr std::uint8_t optionCount(Mask mask) {
 inline int lowestBit(std::uint32_t bits) {
     return __builtin_ctz(bits);
 }
+inline int lowestBit(Mask bits) {
+    return __builtin_ctz(bits);
+}
 inline int lowestBit(Bits128 bits) {
     const auto low = static_cast<std::uint64_t>(bits);
     return low != 0 ? __builtin_ctzll(low)

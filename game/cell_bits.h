@@ -11,7 +11,13 @@ namespace vakkoor {
 
 using CellBits = Bits128;  // bit i for the cell with index i (number - 1)
 
-constexpr int unitCount = 27;  // rows 0..8, columns 9..17, groups 18..26
+// Units are numbered as everywhere in the game: rows 1..9, columns 10..18, groups 19..27.
+constexpr int unitCount = 27;
+constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
+
+constexpr std::uint32_t unitBit(int u) {
+    return std::uint32_t{1} << u;
+}
 
 constexpr CellBits cellBit(int c) {
     return CellBits{1} << c;
@@ -27,21 +33,32 @@ constexpr int groupOfCell(int c) {
     return 3 * (c / 27) + (c % 9) / 3;
 }
 
+// The unit numbers of the row, column and group of cell c (0..80).
+constexpr int rowUnit(int c) {
+    return 1 + rowOfCell(c);
+}
+constexpr int colUnit(int c) {
+    return 10 + colOfCell(c);
+}
+constexpr int groupUnit(int c) {
+    return 19 + groupOfCell(c);
+}
+
 struct CellGeometry {
-    CellBits unit[unitCount];
+    CellBits unit[unitCount + 1];  // [u]; 0 is unused
     CellBits peers[81];  // the other cells of a cell's row, column and group
 };
 
 constexpr CellGeometry makeCellGeometry() {
     CellGeometry g{};
     for (int c = 0; c < 81; ++c) {
-        g.unit[rowOfCell(c)] |= cellBit(c);
-        g.unit[9 + colOfCell(c)] |= cellBit(c);
-        g.unit[18 + groupOfCell(c)] |= cellBit(c);
+        g.unit[rowUnit(c)] |= cellBit(c);
+        g.unit[colUnit(c)] |= cellBit(c);
+        g.unit[groupUnit(c)] |= cellBit(c);
     }
     for (int c = 0; c < 81; ++c) {
         g.peers[c] =
-            (g.unit[rowOfCell(c)] | g.unit[9 + colOfCell(c)] | g.unit[18 + groupOfCell(c)]) &
+            (g.unit[rowUnit(c)] | g.unit[colUnit(c)] | g.unit[groupUnit(c)]) &
             ~cellBit(c);
     }
     return g;

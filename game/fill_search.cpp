@@ -71,9 +71,9 @@ class Search {
 
     const FillProblem& problem_;
     // Units whose placed digits are 1..9 and distinct: only there must every digit appear.
-    bool complete_[unitCount];
+    bool complete_[unitCount + 1];  // [u]; 0 is unused
     bool allComplete_ = true;
-    Mask placedIn_[unitCount] = {};
+    Mask placedIn_[unitCount + 1] = {};
     // needing_[d - 1]: bit u set for the complete units without a placed d.
     std::uint32_t needing_[9] = {};
     // placedWith_[d - 1]: the cells not open that hold d.
@@ -82,10 +82,8 @@ class Search {
     bool bandsCount_ = false;
 };
 
-constexpr std::uint32_t allUnits = (1u << unitCount) - 1;
-
 constexpr std::uint32_t unitsOf(int c) {
-    return (1u << rowOfCell(c)) | (1u << (9 + colOfCell(c))) | (1u << (18 + groupOfCell(c)));
+    return unitBit(rowUnit(c)) | unitBit(colUnit(c)) | unitBit(groupUnit(c));
 }
 
 struct UnitTables {
@@ -145,7 +143,7 @@ void restrict(Grid& grid, int c, Mask allowed) {
 }
 
 Search::Search(const FillProblem& problem) : problem_(problem) {
-    for (int u = 0; u < unitCount; ++u) {
+    for (int u = 1; u <= unitCount; ++u) {
         complete_[u] = true;
         forEachCell(cellGeometry.unit[u], [&](int c) {
             if (problem.open[c]) {
@@ -207,7 +205,7 @@ bool Search::nakedSingles(Grid& grid, bool& changed) const {
             ok = false;  // a single decided before it in this round took its digit
             return;
         }
-        decide(grid, c, __builtin_ctz(digits));
+        decide(grid, c, lowestBit(digits));
     });
     changed = changed || singles != 0;
     return ok;
@@ -218,7 +216,7 @@ bool Search::hiddenSingles(Grid& grid, bool& changed) const {
         std::uint32_t units = grid.stale[d - 1] & needing_[d - 1];
         grid.stale[d - 1] = 0;
         for (; units != 0; units &= units - 1) {
-            const int u = __builtin_ctz(units);
+            const int u = lowestBit(units);
             const CellBits places = grid.can[d - 1] & cellGeometry.unit[u];
             if (places == 0) {
                 return false;
@@ -272,7 +270,7 @@ bool Search::digitsFitUnits(const Grid& grid) const {
         for (int from = 0; from < 3; ++from) {
             std::uint16_t needing = 0;
             for (int i = 0; i < 9; ++i) {
-                const int u = 9 * from + i;
+                const int u = 1 + 9 * from + i;
                 const bool holds = (placedIn_[u] & digitBit(d)) != 0 ||
                                    (grid.can[d - 1] & ~grid.undecided & cellGeometry.unit[u]) != 0;
                 if (complete_[u] && !holds) {
@@ -317,7 +315,7 @@ Filling Search::fillingOf(const Grid& grid) const {
     Filling filling = problem_.placed;
     for (int c = 0; c < 81; ++c) {
         if (problem_.open[c]) {
-            filling[c] = static_cast<std::uint8_t>(__builtin_ctz(digitsOf(grid, c)));
+            filling[c] = static_cast<std::uint8_t>(lowestBit(digitsOf(grid, c)));
         }
     }
     return filling;
@@ -347,7 +345,7 @@ Branch Search::branch(const Grid& grid) const {
     }
     int fewest = 10;
     forEachCell(grid.undecided, [&](int c) {
-        const int options = __builtin_popcount(digitsOf(grid, c));
+        const int options = bitCount(digitsOf(grid, c));
         if (options < fewest) {
             fewest = options;
             best.cell = c;
@@ -355,7 +353,7 @@ Branch Search::branch(const Grid& grid) const {
     });
     for (int d = 1; d <= 9 && fewest > 2; ++d) {
         for (std::uint32_t units = needing_[d - 1]; units != 0; units &= units - 1) {
-            const CellBits places = grid.can[d - 1] & cellGeometry.unit[__builtin_ctz(units)];
+            const CellBits places = grid.can[d - 1] & cellGeometry.unit[lowestBit(units)];
             const int n = cellCount(places);
             if (n < fewest && (places & ~grid.undecided) == 0) {
                 fewest = n;
@@ -402,7 +400,7 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
     if (split.cell >= 0) {
         for (unsigned rest = digitsOf(grid, split.cell); rest != 0 && found < limit;
              rest &= rest - 1) {
-            tryChoice(split.cell, __builtin_ctz(rest));
+            tryChoice(split.cell, lowestBit(rest));
         }
     } else {
         for (CellBits rest = split.places; rest != 0 && found < limit; rest &= rest - 1) {
@@ -418,7 +416,7 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
     while (grid.undecided != 0) {
         const int c = lowestCell(grid.undecided);
         for (unsigned rest = digitsOf(grid, c); rest != 0; rest &= rest - 1) {
-            const int d = __builtin_ctz(rest);
+            const int d = lowestBit(rest);
             Grid child = grid;
             decide(child, c, d);
             if (d == witness[c]) {

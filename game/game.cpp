@@ -159,6 +159,7 @@ void Game::loadPuzzle(const Puzzle& puzzle, const FileLabel& label) {
 void Game::openCollection(PuzzleList puzzles, const FileLabel& label) {
     recordStep([&] {
         collection_ = {std::move(puzzles), 0, label.fileName};
+        collectionLabel_ = label;
         label_ = label;
         putOnBoard(board_, collection_.puzzles.at(0));
         solveState_ = SolveState::ssFresh;
@@ -168,6 +169,7 @@ void Game::openCollection(PuzzleList puzzles, const FileLabel& label) {
 void Game::showCollectionPuzzle(std::size_t position) {
     recordStep([&] {
         collection_.position = position;
+        label_ = collectionLabel_;
         putOnBoard(board_, collection_.puzzles.at(position));
         solveState_ = SolveState::ssFresh;
     });

@@ -71,7 +71,7 @@ class Game {
     void loadPuzzle(const Puzzle& puzzle, const FileLabel& label);
     // The puzzles become the collection shown, from its first, under label.
     void openCollection(PuzzleList puzzles, const FileLabel& label);
-    // The puzzle at position of the collection; the collection's name and caption stay.
+    // The puzzle at position of the collection, under the label the collection was opened with.
     void showCollectionPuzzle(std::size_t position);
 
     // The file's name and caption after a save; not a step, since the board did not change.
@@ -79,6 +79,9 @@ class Game {
 
     // Runs a whole analysis on the board as one step.
     void analyse(Analysis& analysis);
+
+    // The game as it stands is where the history begins: nothing to undo or redo.
+    void forgetHistory() { history_.clear(); }
 
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
@@ -100,6 +103,7 @@ class Game {
     std::uint16_t solutionCount_ = 0;
     FileLabel label_;
     PuzzleCollection collection_;
+    FileLabel collectionLabel_;  // a save under another name is not the collection's
     History history_;
     Solver solver_;
 };

@@ -4,18 +4,14 @@
 
 #include "analysis.h"
 #include "analysis_units.h"
+#include "cell_bits.h"
 #include "options.h"
 
 namespace vakkoor {
 
 namespace {
 
-constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
-constexpr Mask allPositions = 0x3FE;            // positions 1..9 of a unit
-
-constexpr std::uint32_t unitBit(std::uint8_t u) {
-    return std::uint32_t{1} << u;
-}
+constexpr Mask allPositions = 0x3FE;  // positions 1..9 of a unit
 
 // Where a cell lies: its row, column and group, and its position 1..9 in each.
 struct CellPlace {

@@ -17,8 +17,8 @@ class PartialGrid {
     const Filling& digits() const { return digits_; }
     bool empty(int c) const { return digits_[c] == 0; }
     Mask free(int c) const {
-        return static_cast<Mask>(allOptions & ~(used[rowOfCell(c)] | used[9 + colOfCell(c)] |
-                                                used[18 + groupOfCell(c)]));
+        return static_cast<Mask>(allOptions & ~(used[rowUnit(c)] | used[colUnit(c)] |
+                                                used[groupUnit(c)]));
     }
     void set(int c, std::uint8_t d) {
         digits_[c] = d;
@@ -32,13 +32,13 @@ class PartialGrid {
   private:
     void toggleInUnits(int c, std::uint8_t d) {
         const Mask bit = digitMask(d);
-        used[rowOfCell(c)] ^= bit;
-        used[9 + colOfCell(c)] ^= bit;
-        used[18 + groupOfCell(c)] ^= bit;
+        used[rowUnit(c)] ^= bit;
+        used[colUnit(c)] ^= bit;
+        used[groupUnit(c)] ^= bit;
     }
 
     Filling digits_{};
-    Mask used[unitCount] = {};
+    Mask used[unitCount + 1] = {};  // [u]; 0 is unused
 };
 
 // Fills the empty cells, always the one with the fewest digits left first, trying its digits in
