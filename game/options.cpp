@@ -61,13 +61,22 @@ bool digitFree(const Board& board, std::uint8_t nr, std::uint8_t d) {
 }
 
 bool optionsSolved(const Board& cells) {
-    for (std::uint8_t y = 1; y <= 9; ++y) {
-        Mask seen = 0;
-        for (std::uint8_t x = 1; x <= 9; ++x) {
-            if (cells[x][y].options & seen) {
-                return false;
-            }
-            seen |= cells[x][y].options;
+    Mask inRow[10] = {};
+    Mask inColumn[10] = {};
+    Mask inGroup[10] = {};
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const CellXY c = cellXY(nr);
+        const Mask options = cells[c.x][c.y].options & allOptions;
+        if (optionCount(options) != 1) {
+            return false;
+        }
+        inRow[c.y] |= options;
+        inColumn[c.x] |= options;
+        inGroup[groupOf(nr)] |= options;
+    }
+    for (int i = 1; i <= 9; ++i) {
+        if (inRow[i] != allOptions || inColumn[i] != allOptions || inGroup[i] != allOptions) {
+            return false;
         }
     }
     return true;

@@ -16,7 +16,8 @@ void eliminate(Board& board, std::uint8_t nr, Mask mask);
 void makeOptions(Board& board);
 // True when d stands nowhere in the column, row or group of nr (nr itself included).
 bool digitFree(const Board& board, std::uint8_t nr, std::uint8_t d);
-// True when in every row no digit is possible in two cells.
+// True when the options show a solved puzzle: every cell has exactly one option, and every
+// row, column and group holds each digit once.
 bool optionsSolved(const Board& board);
 
 }  // namespace vakkoor

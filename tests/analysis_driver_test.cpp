@@ -175,6 +175,16 @@ TEST_F(AnalysisDriverTest, PuzzleBeyondTheRulesEndsSilentlyAfterItsLastStep) {
     EXPECT_FALSE(optionsSolved(plain.board));
 }
 
+// Every cell of this puzzle ends with one option and every row is whole, but column 7 holds two
+// 2s: a board without a solution is never announced as solved.
+TEST_F(AnalysisDriverTest, RepeatedDigitInAColumnIsNotSolved) {
+    const PlainRun plain = plainRun(
+        "3.......2.8..7..1...69......5.7.4...........8...51..7..49...3...1..4..8.2.......6");
+    EXPECT_EQ(std::count(plain.waits.begin(), plain.waits.end(), "spel opgelost"), 0);
+    EXPECT_EQ(plain.waits.back(), " einde analyse");
+    EXPECT_FALSE(optionsSolved(plain.board));
+}
+
 TEST_F(AnalysisDriverTest, AnalyseAgainAfterTheEndStartsFromTheCurrentOptions) {
     const std::string puzzle = readCollection("norvig_easy50.txt").front();
     const PlainRun plain = plainRun(puzzle);
