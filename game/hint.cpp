@@ -2,8 +2,7 @@
 #include "hint.h"
 
 #include "analysis.h"
-#include "puzzle.h"
-#include "solution_count.h"
+#include "puzzle_check.h"
 
 namespace vakkoor {
 
@@ -71,14 +70,14 @@ Hint noHint(HintOutcome outcome, const char* message) {
 }  // namespace
 
 Hint findHint(const Board& board) {
-    const SolutionCount counted = countSolutions(givensOnBoard(board));
-    if (counted.count != 1) {
+    const std::optional<Filling> solution = uniqueSolution(board);
+    if (!solution) {
         return noHint(HintOutcome::noUniqueSolution,
                       "geen tip: de puzzel heeft geen unieke oplossing");
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const std::uint8_t digit = board.at(nr).digit;
-        if (digit != 0 && digit != counted.solution[nr - 1]) {
+        if (digit != 0 && digit != (*solution)[nr - 1]) {
             return noHint(HintOutcome::wrongDigit, "geen tip: er staat een fout op het bord");
         }
     }

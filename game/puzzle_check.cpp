@@ -3,8 +3,22 @@
 
 #include "board.h"
 #include "puzzle.h"
+#include "solution_count.h"
 
 namespace vakkoor {
+
+std::optional<Filling> uniqueSolution(const Board& board) {
+    const SolutionCount counted = countSolutions(givensOnBoard(board));
+    if (counted.count != 1) {
+        return std::nullopt;
+    }
+    return counted.solution;
+}
+
+bool wrongPlayerDigit(const Board& board, std::uint8_t nr, const Filling& solution) {
+    const TCell& cell = board.at(nr);
+    return cell.kind == CellKind::ckPlayer && cell.digit != solution[nr - 1];
+}
 
 PuzzleCheck checkBoard(const Board& board) {
     const Filling givens = givensOnBoard(board);
@@ -14,8 +28,7 @@ PuzzleCheck checkBoard(const Board& board) {
     }
     const Filling& solution = check.rating.solution;
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const TCell& cell = board.at(nr);
-        if (cell.kind == CellKind::ckPlayer && cell.digit != solution[nr - 1]) {
+        if (wrongPlayerDigit(board, nr, solution)) {
             ++check.wrongDigits;
             if (check.firstWrongCell == 0) {
                 check.firstWrongCell = nr;

@@ -5,6 +5,7 @@
 #define VAKKOOR_GAME_PUZZLE_CHECK_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board.h"
@@ -17,6 +18,12 @@ struct PuzzleCheck {
     int wrongDigits;              // the player's digits that differ from the one solution
     std::uint8_t firstWrongCell;  // the lowest cell number among them, 0 for none
 };
+
+// The one solution of the givens on the board; none when they have none or several.
+std::optional<Filling> uniqueSolution(const Board& board);
+
+// True when the digit in nr is the player's and not the one of solution.
+bool wrongPlayerDigit(const Board& board, std::uint8_t nr, const Filling& solution);
 
 // Checks the givens and the player's digits on the board; changes nothing.
 PuzzleCheck checkBoard(const Board& board);
