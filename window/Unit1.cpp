@@ -8,17 +8,11 @@
 #include <QPainter>
 
 #include "accessibility.h"
-#include "analysis.h"
-#include "board_screen.h"
 #include "commands.h"
-#include "game_unit.h"
 #include "io_unit.h"
-#include "new_puzzle.h"
 #include "palette.h"
 
 namespace vakkoor {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -44,30 +38,6 @@ QLabel* makeLabel(QWidget* form, const QRect& bounds, const QString& caption, in
     return label;
 }
 
-// The virtual-key code of a key the board answers to, 0 for any other.
-std::uint16_t keyCode(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Backspace:
-            return vkBack;
-        case Qt::Key_Escape:
-            return vkEscape;
-        case Qt::Key_Space:
-            return vkSpace;
-        case Qt::Key_Left:
-            return vkLeft;
-        case Qt::Key_Up:
-            return vkUp;
-        case Qt::Key_Right:
-            return vkRight;
-        case Qt::Key_Down:
-            return vkDown;
-        case Qt::Key_Delete:
-            return vkDelete;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
@@ -75,21 +45,18 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       desktop(desktop_) {
-    Form1 = this;
-    installAccessibility(this);
-    analysisScreen = &windowScreen();
+    installAccessibility(*this);
+    analysis.screen = &boardScreen;
     setFixedSize(755, 724);
     setPalette(lightPalette());
-    setWindowTitle(QStringLiteral("Vakkoor"));
     setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
     setFocusPolicy(Qt::StrongFocus);
 
-    PaintBox1 = new TPaintBox(this, QRect(32, 72, 585, 585), true);
+    PaintBox1 = new TPaintBox(this, QRect(32, 72, boardSide, boardSide), true);
     PaintBox1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) {
         PaintBox1MouseDown(b, x, y);
     };
     PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
-    PaintBox1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
     PaintBox1->OnCanvasRenewed = [this] { PaintBox1Paint(); };
     // The right button has its own meaning on the board and the selector; elsewhere it opens the
     // menu.
@@ -155,51 +122,44 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     commandMenu = makeCommandMenu();
 
     FormCreate(args);
-    PaintBox1Paint();
 }
 
-TForm1::~TForm1() {
-    if (analysisScreen == &windowScreen()) {
-        analysisScreen = nullptr;
-    }
-    resetNewPuzzle();
-    Form1 = nullptr;
-}
-
+// The puzzle file named on the command line, if any, is where the game starts.
 void TForm1::FormCreate(const std::vector<std::string>& args) {
     setFocus();
-    clearBoard();
-    mode = modeNew;
-    selectCell(1);
+    selectCell(*this, 1);
     setMessage(QStringLiteral("welkom bij de Vakkoor : "));
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(arg.c_str());
-    }
+    game.relabel(fileLabel(std::string()));
     try {
-        if (openParamFile(static_cast<int>(argv.size()), argv.data())) {
-            makeOptions();
+        if (args.size() > 1 && !args[1].empty()) {
+            game.openCollection(readPuzzles(args[1]), fileLabel(baseName(args[1])));
+            // Undo never takes away the puzzle the program started with.
+            game.forgetHistory();
         }
-        showFileCaption();
     } catch (const ReadError& error) {
+        // The caption names no file, not even an empty one.
+        game.relabel({std::string(), "Vakkoor"});
         desktop.showError(this, QStringLiteral("Vakkoor"),
                           QStringLiteral("De puzzel kon niet gelezen worden.\n") +
                               QFile::decodeName(error.what()));
     }
+    paintGrid(*this);
+    boardChanged();
 }
 
 void TForm1::FormClose() {
-    stopAnalysis();
+    analysis.stopAnalysis();
 }
 
-void TForm1::showFileCaption() {
-    setWindowTitle(QStringLiteral("Vakkoor : ") + QFile::decodeName(fileName.c_str()));
+void TForm1::boardChanged() {
+    paintBoard(*this);
+    setWindowTitle(QString::fromStdString(game.label().caption));
 }
 
 void TForm1::setMessage(const QString& text) {
     const QString before = msglabel->text();
     msglabel->setText(text);
-    messageShown(before);
+    messageShown(*msglabel, before);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -216,7 +176,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         command->run(*this);
         return;
     }
-    FormKeyDown(keyCode(event->key()));
+    FormKeyDown(static_cast<Qt::Key>(event->key()));
     const QString text = event->text();
     const bool commandKey =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

@@ -5,28 +5,29 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <array>
 #include <functional>
 
 #include "Unit1.h"
-#include "game_unit.h"
 
 namespace vakkoor {
 
 namespace {
 
-QString kindName(std::uint8_t kind) {
+QString kindName(CellKind kind) {
     switch (kind) {
-        case ckGiven:
+        case CellKind::ckGiven:
             return QStringLiteral("gegeven");
-        case ckPlayer:
+        case CellKind::ckPlayer:
             return QStringLiteral("eigen zet");
-        default:
-            return QStringLiteral("oplosser");
+        case CellKind::ckFree:
+            break;
     }
+    return QStringLiteral("oplosser");
 }
 
-QString optionsText(std::uint16_t options) {
+QString optionsText(Mask options) {
     if (options == 0) {
         return QStringLiteral("geen opties");
     }
@@ -55,11 +56,16 @@ void notifyChecked(QAccessibleInterface* iface) {
     QAccessible::updateAccessibility(&event);
 }
 
+// The form that a widget of the window belongs to.
+TForm1& formOf(const QWidget* widget) {
+    return *qobject_cast<TForm1*>(widget->window());
+}
+
 // An action asked for through the accessibility interface runs from the event loop, as a click
 // does: the screen reader gets its answer at once, also when the action starts an analysis that
 // waits for a key.
-void runLater(std::function<void()> action) {
-    QMetaObject::invokeMethod(Form1, std::move(action), Qt::QueuedConnection);
+void runLater(TForm1& form, std::function<void()> action) {
+    QMetaObject::invokeMethod(&form, std::move(action), Qt::QueuedConnection);
 }
 
 // The children that are no widgets: each is registered for an id when first asked for and lives
@@ -103,45 +109,55 @@ class OwnedChildren {
     std::array<QAccessible::Id, count> ids{};
 };
 
-// The common part of a child that is no widget: no children of its own, and its parent's window.
+// The common part of a child that is no widget: no children of its own, and the window of the
+// widget that holds it.
 class LeafAccessible : public QAccessibleInterface {
   public:
-    bool isValid() const override { return Form1 != nullptr; }
+    explicit LeafAccessible(QWidget* holder) : holder_(holder) {}
+
+    bool isValid() const override { return !holder_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Form1->windowHandle(); }
+    QWindow* window() const override { return holder_->window()->windowHandle(); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
+
+  protected:
+    QWidget* holder() const { return holder_; }
+    TForm1& form() const { return formOf(holder_); }
+
+  private:
+    QPointer<QWidget> holder_;
 };
 
 class CellAccessible : public LeafAccessible,
                        public QAccessibleTableCellInterface,
                        public QAccessibleActionInterface {
   public:
-    explicit CellAccessible(std::uint8_t nr_) : nr(nr_) {}
+    CellAccessible(QWidget* board, std::uint8_t nr_) : LeafAccessible(board), nr(nr_) {}
 
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(Form1->PaintBox1);
+        return QAccessible::queryAccessibleInterface(holder());
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return cellSpokenName(nr);
+            return cellSpokenName(form(), nr);
         }
         if (t == QAccessible::Description) {
             return QStringLiteral("groep ") + QString::number(groupOf(nr));
         }
         return {};
     }
-    QRect rect() const override { return onScreen(Form1->PaintBox1, cellRect(nr)); }
+    QRect rect() const override { return onScreen(holder(), cellRect(nr)); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.selectable = true;
         s.focusable = true;
         s.selected = isSelected();
-        s.focused = s.selected && Form1->hasFocus();
+        s.focused = s.selected && form().hasFocus();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -154,7 +170,7 @@ class CellAccessible : public LeafAccessible,
         return nullptr;
     }
 
-    bool isSelected() const override { return nr == selCell; }
+    bool isSelected() const override { return nr == form().selCell; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return cellXY(nr).x - 1; }
@@ -166,7 +182,7 @@ class CellAccessible : public LeafAccessible,
     // Selecting a cell through the interface, where the mode has a selection: a click on the cell
     // could land on one of its options and place it.
     QStringList actionNames() const override {
-        if (mode == modeNew || mode == modePlay) {
+        if (handEdited(form().mode)) {
             return {setFocusAction()};
         }
         return {};
@@ -175,8 +191,8 @@ class CellAccessible : public LeafAccessible,
         return name == setFocusAction() ? QStringLiteral("selecteren") : QString();
     }
     void doAction(const QString& name) override {
-        if (name == setFocusAction() && (mode == modeNew || mode == modePlay)) {
-            selectCell(nr);
+        if (name == setFocusAction() && handEdited(form().mode)) {
+            selectCell(form(), nr);
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -189,19 +205,20 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   public:
     explicit BoardAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Table) {
         for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-            spokenNames[nr] = cellSpokenName(nr);
+            spokenNames[nr] = cellSpokenName(form(), nr);
         }
     }
 
     QAccessibleInterface* cell(std::uint8_t nr) const {
-        return cells.at(nr - 1, [](int index) {
-            return new CellAccessible(static_cast<std::uint8_t>(index + 1));
+        QWidget* board = widget();
+        return cells.at(nr - 1, [board](int index) {
+            return new CellAccessible(board, static_cast<std::uint8_t>(index + 1));
         });
     }
 
     // Tells a screen reader of a cell whose name changed since it was last painted.
     void cellPainted(std::uint8_t nr) {
-        QString name = cellSpokenName(nr);
+        QString name = cellSpokenName(form(), nr);
         if (name != spokenNames[nr]) {
             spokenNames[nr] = std::move(name);
             notify(cell(nr), QAccessible::NameChanged);
@@ -220,7 +237,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
-        s.focused = selCell == 0 && widget()->window()->hasFocus();
+        s.focused = form().selCell == 0 && widget()->window()->hasFocus();
         return s;
     }
     int childCount() const override { return 81; }
@@ -231,16 +248,12 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         return cells.indexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-        if (at.x() < 0 || at.y() < 0 || at.x() >= 585 || at.y() >= 585) {
-            return nullptr;
-        }
-        const std::uint8_t nr = cellNr(static_cast<std::uint8_t>(at.x() / 65 + 1),
-                                       static_cast<std::uint8_t>(at.y() / 65 + 1));
-        return cellRect(nr).contains(at) ? cell(nr) : nullptr;
+        const std::uint8_t nr = cellContaining(widget()->mapFromGlobal(QPoint(x, y)));
+        return nr != 0 ? cell(nr) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        return selCell != 0 ? cell(selCell) : nullptr;
+        const std::uint8_t selected = form().selCell;
+        return selected != 0 ? cell(selected) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface) {
@@ -258,12 +271,13 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         return cell(
             cellNr(static_cast<std::uint8_t>(column + 1), static_cast<std::uint8_t>(row + 1)));
     }
-    int selectedCellCount() const override { return selCell != 0 ? 1 : 0; }
+    int selectedCellCount() const override { return form().selCell != 0 ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
-        if (selCell == 0) {
+        const std::uint8_t selected = form().selCell;
+        if (selected == 0) {
             return {};
         }
-        return {cell(selCell)};
+        return {cell(selected)};
     }
     QString columnDescription(int column) const override {
         return QStringLiteral("kolom ") + QString::number(column + 1);
@@ -286,35 +300,30 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
+    TForm1& form() const { return formOf(widget()); }
+
     mutable OwnedChildren<81> cells;
     std::array<QString, 82> spokenNames;  // entries 1..81, as last told
 };
 
-// The top of the mode selector's band for mode m, and its height.
-constexpr int modeBandHeight = 30;
-int modeBandTop(std::uint8_t m) {
-    return (m - 1) * modeBandHeight;
-}
-
 class ModeAccessible : public LeafAccessible, public QAccessibleActionInterface {
   public:
-    explicit ModeAccessible(std::uint8_t m_) : m(m_) {}
+    ModeAccessible(QWidget* selector, Mode m_) : LeafAccessible(selector), m(m_) {}
 
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(Form1->selectbox);
+        return QAccessible::queryAccessibleInterface(holder());
     }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? modeCaption(m) : QString();
     }
     QRect rect() const override {
-        const QWidget* box = Form1->selectbox;
-        return onScreen(box, QRect(0, modeBandTop(m), box->width(), modeBandHeight));
+        return onScreen(holder(), QRect(0, modeBandTop(m), holder()->width(), modeBandHeight));
     }
     QAccessible::Role role() const override { return QAccessible::RadioButton; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.checkable = true;
-        s.checked = mode == m;
+        s.checked = form().mode == m;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -329,22 +338,24 @@ class ModeAccessible : public LeafAccessible, public QAccessibleActionInterface 
     void doAction(const QString& name) override {
         if (name == pressAction()) {
             const int y = modeBandTop(m) + modeBandHeight / 2;
-            runLater([y] { Form1->selectboxMouseDown(Qt::LeftButton, 0, y); });
+            TForm1* owner = &form();
+            runLater(*owner, [owner, y] { owner->selectboxMouseDown(Qt::LeftButton, 0, y); });
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    std::uint8_t m;
+    Mode m;
 };
 
 class ModeSelectorAccessible : public QAccessibleWidget {
   public:
     explicit ModeSelectorAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
 
-    QAccessibleInterface* radio(std::uint8_t m) const {
-        return radios.at(m - 1, [](int index) {
-            return new ModeAccessible(static_cast<std::uint8_t>(index + 1));
+    QAccessibleInterface* radio(Mode m) const {
+        QWidget* selector = widget();
+        return radios.at(static_cast<int>(m) - 1, [selector](int index) {
+            return new ModeAccessible(selector, allModes[index]);
         });
     }
 
@@ -353,7 +364,7 @@ class ModeSelectorAccessible : public QAccessibleWidget {
     }
     int childCount() const override { return 3; }
     QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < 3 ? radio(static_cast<std::uint8_t>(index + 1)) : nullptr;
+        return index >= 0 && index < 3 ? radio(allModes[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return radios.indexOf(child);
@@ -363,7 +374,7 @@ class ModeSelectorAccessible : public QAccessibleWidget {
         if (!widget()->rect().contains(at)) {
             return nullptr;
         }
-        return child(at.y() / modeBandHeight);
+        return radio(modeAt(at.y()));
     }
 
   private:
@@ -406,7 +417,8 @@ class LogoAccessible : public QAccessibleWidget {
     }
     void doAction(const QString& name) override {
         if (name == pressAction()) {
-            runLater([] { Form1->morvelClick(); });
+            TForm1* owner = &formOf(widget());
+            runLater(*owner, [owner] { owner->morvelClick(); });
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -423,7 +435,7 @@ class FormAccessible : public QAccessibleWidget {
             return QAccessibleWidget::focusChild();
         }
         QAccessibleInterface* table =
-            QAccessible::queryAccessibleInterface(static_cast<TForm1*>(widget())->PaintBox1);
+            QAccessible::queryAccessibleInterface(formOf(widget()).PaintBox1);
         QAccessibleInterface* cell = table->focusChild();
         return cell != nullptr ? cell : table;
     }
@@ -434,35 +446,38 @@ class FormAccessible : public QAccessibleWidget {
     }
 };
 
+// The interfaces of the form and of its controls that draw themselves.
 QAccessibleInterface* windowInterface(const QString&, QObject* object) {
-    if (Form1 == nullptr || object == nullptr) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    TForm1* form = widget != nullptr ? qobject_cast<TForm1*>(widget->window()) : nullptr;
+    if (form == nullptr) {
         return nullptr;
     }
-    if (object == Form1) {
-        return new FormAccessible(Form1);
+    if (widget == form) {
+        return new FormAccessible(form);
     }
-    if (object == Form1->PaintBox1) {
-        return new BoardAccessible(Form1->PaintBox1);
+    if (widget == form->PaintBox1) {
+        return new BoardAccessible(widget);
     }
-    if (object == Form1->selectbox) {
-        return new ModeSelectorAccessible(Form1->selectbox);
+    if (widget == form->selectbox) {
+        return new ModeSelectorAccessible(widget);
     }
-    if (object == Form1->msglabel) {
-        return new MessageAccessible(Form1->msglabel);
+    if (widget == form->msglabel) {
+        return new MessageAccessible(widget);
     }
-    if (object == Form1->morvel) {
-        return new LogoAccessible(Form1->morvel);
+    if (widget == form->morvel) {
+        return new LogoAccessible(widget);
     }
     return nullptr;
 }
 
-BoardAccessible* boardInterface() {
-    return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(Form1->PaintBox1));
+BoardAccessible* boardInterface(const TForm1& form) {
+    return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(form.PaintBox1));
 }
 
 }  // namespace
 
-void installAccessibility(QWidget* form) {
+void installAccessibility(TForm1& form) {
     static const bool installed = [] {
         QAccessible::installFactory(windowInterface);
         return true;
@@ -470,57 +485,57 @@ void installAccessibility(QWidget* form) {
     (void)installed;
     // Queued, so that it comes after the form's own focus event.
     QObject::connect(
-        qApp, &QApplication::focusChanged, form,
-        [form](QWidget*, QWidget* now) {
-            if (now == form) {
-                selectionMoved();
+        qApp, &QApplication::focusChanged, &form,
+        [&form](QWidget*, QWidget* now) {
+            if (now == &form) {
+                selectionMoved(form);
             }
         },
         Qt::QueuedConnection);
 }
 
-QString cellSpokenName(std::uint8_t nr) {
+QString cellSpokenName(const TForm1& form, std::uint8_t nr) {
     const CellXY at = cellXY(nr);
-    const TCell& cell = cellAtNr(nr);
+    const TCell& cell = form.game.board().at(nr);
     QString name = QStringLiteral("rij %1, kolom %2: ").arg(at.y).arg(at.x);
     if (cell.digit != 0) {
         return name + QString::number(cell.digit) + QStringLiteral(", ") + kindName(cell.kind);
     }
     name += QStringLiteral("leeg");
-    if (Form1->optionbox->isChecked()) {
+    if (form.optionbox->isChecked()) {
         name += QStringLiteral(", ") + optionsText(cell.options);
     }
     return name;
 }
 
-void cellPainted(std::uint8_t nr) {
-    boardInterface()->cellPainted(nr);
+void cellPainted(TForm1& form, std::uint8_t nr) {
+    boardInterface(form)->cellPainted(nr);
 }
 
 // The focus follows the keyboard: the selected cell, or in analyse mode the board.
-void selectionMoved() {
-    BoardAccessible* table = boardInterface();
-    if (selCell != 0) {
-        notify(table->cell(selCell), QAccessible::Focus);
-    } else if (mode == modeAnalyse) {
+void selectionMoved(TForm1& form) {
+    BoardAccessible* table = boardInterface(form);
+    if (form.selCell != 0) {
+        notify(table->cell(form.selCell), QAccessible::Focus);
+    } else if (form.mode == Mode::modeAnalyse) {
         notify(table, QAccessible::Focus);
     }
 }
 
-void modeChanged(std::uint8_t oldMode) {
-    if (oldMode != mode) {
+void modeChanged(TForm1& form, Mode oldMode) {
+    if (oldMode != form.mode) {
         auto* selector = dynamic_cast<ModeSelectorAccessible*>(
-            QAccessible::queryAccessibleInterface(Form1->selectbox));
+            QAccessible::queryAccessibleInterface(form.selectbox));
         notifyChecked(selector->radio(oldMode));
-        notifyChecked(selector->radio(mode));
+        notifyChecked(selector->radio(form.mode));
     }
-    selectionMoved();
+    selectionMoved(form);
 }
 
 // The label itself tells of a new text; a message shown again is told here.
-void messageShown(const QString& before) {
-    if (Form1->msglabel->text() == before) {
-        notify(QAccessible::queryAccessibleInterface(Form1->msglabel), QAccessible::NameChanged);
+void messageShown(QLabel& line, const QString& before) {
+    if (line.text() == before) {
+        notify(QAccessible::queryAccessibleInterface(&line), QAccessible::NameChanged);
     }
 }
 

@@ -8,39 +8,51 @@
 
 namespace vakkoor {
 
-namespace {
+void BoardScreen::paintCell(std::uint8_t nr) {
+    vakkoor::paintCell(form_, nr);
+}
 
-class BoardScreen : public AnalysisScreen {
-  public:
-    void paintCell(std::uint8_t nr) override { vakkoor::paintCell(nr); }
-    void paintBoard() override { vakkoor::paintBoard(); }
-    void crossOption(std::uint8_t nr, std::uint8_t d) override { vakkoor::crossOption(nr, d); }
-    void frameOption(std::uint8_t nr, std::uint8_t d, Rgb colour) override {
-        vakkoor::frameOption(nr, d, QColor(QRgb(colour)));
-    }
-    void frameCell(std::uint8_t nr, Rgb colour) override {
-        vakkoor::frameCell(nr, QColor(QRgb(colour)));
-    }
-    void redDigit(std::uint8_t nr, std::uint8_t d) override { vakkoor::redDigit(nr, d); }
-    void selectCell(std::uint8_t nr) override { vakkoor::selectCell(nr); }
-    void setMessage(const std::string& text) override {
-        Form1->setMessage(QString::fromStdString(text));
-    }
-    bool optionsTicked() const override { return Form1->optionbox->isChecked(); }
-    void tickOptions() override { Form1->optionbox->setChecked(true); }
-    void processEvents(bool waitForEvent) override {
-        // Waiting blocks in the event dispatcher, so a step that waits for a key uses no
-        // processor time; the flags change only inside the handlers that run here.
-        QCoreApplication::processEvents(waitForEvent ? QEventLoop::WaitForMoreEvents
-                                                     : QEventLoop::AllEvents);
-    }
-};
+void BoardScreen::paintBoard() {
+    vakkoor::paintBoard(form_);
+}
 
-}  // namespace
+void BoardScreen::crossOption(std::uint8_t nr, std::uint8_t d) {
+    vakkoor::crossOption(form_, nr, d);
+}
 
-AnalysisScreen& windowScreen() {
-    static BoardScreen screen;
-    return screen;
+void BoardScreen::frameOption(std::uint8_t nr, std::uint8_t d, Rgb colour) {
+    vakkoor::frameOption(form_, nr, d, QColor(QRgb(colour)));
+}
+
+void BoardScreen::frameCell(std::uint8_t nr, Rgb colour) {
+    vakkoor::frameCell(form_, nr, QColor(QRgb(colour)));
+}
+
+void BoardScreen::redDigit(std::uint8_t nr, std::uint8_t d) {
+    vakkoor::redDigit(form_, nr, d);
+}
+
+void BoardScreen::selectCell(std::uint8_t nr) {
+    vakkoor::selectCell(form_, nr);
+}
+
+void BoardScreen::setMessage(const std::string& text) {
+    form_.setMessage(QString::fromStdString(text));
+}
+
+bool BoardScreen::optionsTicked() const {
+    return form_.optionbox->isChecked();
+}
+
+void BoardScreen::tickOptions() {
+    form_.optionbox->setChecked(true);
+}
+
+void BoardScreen::processEvents(bool waitForEvent) {
+    // Waiting blocks in the event dispatcher, so a step that waits for a key uses no processor
+    // time; the flags change only inside the handlers that run here.
+    QCoreApplication::processEvents(waitForEvent ? QEventLoop::WaitForMoreEvents
+                                                 : QEventLoop::AllEvents);
 }
 
 }  // namespace vakkoor

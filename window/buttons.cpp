@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command buttons, the options switch, help and the logo.
+#include "buttons.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 #include "Unit1.h"
-#include "analysis.h"
-#include "game_unit.h"
 
 namespace vakkoor {
 
@@ -32,68 +31,68 @@ QUrl homeAddress() {
 }
 
 void TForm1::solveBtnClick() {
-    if (mode != modePlay) {
+    if (mode != Mode::modePlay) {
         setMessage(QStringLiteral("niet in PLAY mode"));
         return;
     }
-    if (analyseBusy([this] { solveBtnClick(); })) {
+    if (analysis.analyseBusy([this] { solveBtnClick(); })) {
         return;
     }
-    const std::uint8_t found = recordStep(solveNext);
-    if (found == ssNone) {
+    const SolveState found = game.solveNext();
+    if (found == SolveState::ssNone) {
         setMessage(QStringLiteral("geen oplossing"));
-    } else if (found == ssFound) {
-        setMessage(QStringLiteral("oplossing  ") + QString::number(solutionCount));
+    } else if (found == SolveState::ssFound) {
+        setMessage(QStringLiteral("oplossing  ") + QString::number(game.solutionCount()));
     }
-    paintBoard();
+    boardChanged();
 }
 
 void TForm1::recalcbuttonClick() {
-    if (analyseBusy([this] { recalcbuttonClick(); })) {
+    if (analysis.analyseBusy([this] { recalcbuttonClick(); })) {
         return;
     }
-    recordStep([] { makeOptions(); });
-    paintBoard();
+    game.resetOptions();
+    boardChanged();
 }
 
 void TForm1::orgBtnClick() {
-    if (analyseBusy([this] { orgBtnClick(); })) {
+    if (analysis.analyseBusy([this] { orgBtnClick(); })) {
         return;
     }
-    recordStep(keepGivens);
-    paintBoard();
+    game.original();
+    boardChanged();
     setMessage(QString());
 }
 
 void TForm1::userBtnClick() {
-    if (analyseBusy([this] { userBtnClick(); })) {
+    if (analysis.analyseBusy([this] { userBtnClick(); })) {
         return;
     }
-    recordStep(keepGivensAndPlayer);
-    paintBoard();
+    game.playerOriginal();
+    boardChanged();
     setMessage(QString());
 }
 
 void TForm1::clearBtnClick() {
-    if (analyseBusy([this] { clearBtnClick(); })) {
+    if (analysis.analyseBusy([this] { clearBtnClick(); })) {
         return;
     }
-    recordStep([this] {
-        clearBoard();
-        setWindowTitle(QStringLiteral("Vakkoor : "));
-    });
-    paintBoard();
-    selectCell(0);
-    if (mode == modeNew || mode == modePlay) {
-        selectCell(1);
+    selectCell(*this, 0);
+    // The option under the pointer went with the board: a click places nothing until it moves.
+    hoverCell = 0;
+    hoverOption = 0;
+    game.wipe("Vakkoor : ");
+    boardChanged();
+    if (handEdited(mode)) {
+        selectCell(*this, 1);
     }
     setMessage(QString());
 }
 
 void TForm1::optionboxClick() {
     setFocus();
-    if (mode != modeAnalyse) {
-        paintBoard();
+    if (mode != Mode::modeAnalyse) {
+        paintBoard(*this);
         return;
     }
     optionbox->setChecked(true);
@@ -101,7 +100,7 @@ void TForm1::optionboxClick() {
 
 void TForm1::helpBtnClick() {
     setFocus();
-    if (analyseBusy([this] { helpBtnClick(); })) {
+    if (analysis.analyseBusy([this] { helpBtnClick(); })) {
         return;
     }
     desktop.openUrl(helpAddress());

@@ -7,32 +7,23 @@
 #include <QMenu>
 
 #include "Unit1.h"
-#include "analysis.h"
-#include "game_unit.h"
-#include "io_unit.h"
-#include "new_puzzle.h"
-#include "rating.h"
 
 namespace vakkoor {
 
 namespace {
 
-// While an analysis step waits for a key, only the modes, the options switch, the logo and
-// closing work.
-bool stepWaits() {
-    return waitFlag;
-}
-
 bool always(const TForm1&) {
     return true;
 }
 
-bool boardFree(const TForm1&) {
-    return !stepWaits();
+// While an analysis step waits for a key, only the modes, the options switch, the logo and
+// closing work.
+bool boardFree(const TForm1& form) {
+    return !form.analysis.stepWaits();
 }
 
-bool fileCommandAllowed(const TForm1&) {
-    return !stepWaits() && mode != modeAnalyse;
+bool fileCommandAllowed(const TForm1& form) {
+    return boardFree(form) && form.mode != Mode::modeAnalyse;
 }
 
 const std::vector<Command> commands = {
@@ -50,39 +41,41 @@ const std::vector<Command> commands = {
      "nieuwe puzzel: eenvoudig",
      {Qt::CTRL | Qt::Key_1},
      fileCommandAllowed,
-     [](TForm1& form) { startNewPuzzle(form, levelEasy); }},
+     [](TForm1& form) { form.newPuzzle.start(levelEasy); }},
     {CommandGroup::file,
      "nieuwe puzzel: gemiddeld",
      {Qt::CTRL | Qt::Key_2},
      fileCommandAllowed,
-     [](TForm1& form) { startNewPuzzle(form, levelMedium); }},
+     [](TForm1& form) { form.newPuzzle.start(levelMedium); }},
     {CommandGroup::file,
      "nieuwe puzzel: moeilijk",
      {Qt::CTRL | Qt::Key_3},
      fileCommandAllowed,
-     [](TForm1& form) { startNewPuzzle(form, levelHard); }},
+     [](TForm1& form) { form.newPuzzle.start(levelHard); }},
     {CommandGroup::file,
      "nieuwe puzzel: zeer moeilijk",
      {Qt::CTRL | Qt::Key_4},
      fileCommandAllowed,
-     [](TForm1& form) { startNewPuzzle(form, levelVeryHard); }},
+     [](TForm1& form) { form.newPuzzle.start(levelVeryHard); }},
     {CommandGroup::file,
      "nieuwe puzzel: laatste niveau",
      {Qt::CTRL | Qt::Key_N},
      fileCommandAllowed,
-     [](TForm1& form) { startNewPuzzleAgain(form); }},
+     [](TForm1& form) { form.newPuzzle.startAgain(); }},
     {CommandGroup::file,
      "volgende puzzel",
      {Qt::Key_PageDown},
      [](const TForm1& form) {
-         return fileCommandAllowed(form) &&
-                openedCollection.position + 1 < openedCollection.puzzles.size();
+         const PuzzleCollection& collection = form.game.collection();
+         return fileCommandAllowed(form) && collection.position + 1 < collection.puzzles.size();
      },
      [](TForm1& form) { form.showCollectionPuzzle(1); }},
     {CommandGroup::file,
      "vorige puzzel",
      {Qt::Key_PageUp},
-     [](const TForm1& form) { return fileCommandAllowed(form) && openedCollection.position > 0; },
+     [](const TForm1& form) {
+         return fileCommandAllowed(form) && form.game.collection().position > 0;
+     },
      [](TForm1& form) { form.showCollectionPuzzle(-1); }},
 
     {CommandGroup::edit,
@@ -103,22 +96,34 @@ const std::vector<Command> commands = {
     {CommandGroup::edit,
      "ongedaan maken",
      {Qt::CTRL | Qt::Key_Z},
-     [](const TForm1&) { return !stepWaits() && history.canUndo(); },
+     [](const TForm1& form) { return boardFree(form) && form.game.canUndo(); },
      [](TForm1& form) { form.undoChange(); }},
     {CommandGroup::edit,
      "opnieuw doen",
      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
-     [](const TForm1&) { return !stepWaits() && history.canRedo(); },
+     [](const TForm1& form) { return boardFree(form) && form.game.canRedo(); },
      [](TForm1& form) { form.redoChange(); }},
 
-    {CommandGroup::mode, "nieuw spel", {Qt::Key_F2}, always, [](TForm1&) { setMode(modeNew); }},
-    {CommandGroup::mode, "play", {Qt::Key_F3}, always, [](TForm1&) { setMode(modePlay); }},
-    {CommandGroup::mode, "analyse", {Qt::Key_F4}, always, [](TForm1&) { setMode(modeAnalyse); }},
+    {CommandGroup::mode,
+     "nieuw spel",
+     {Qt::Key_F2},
+     always,
+     [](TForm1& form) { setMode(form, Mode::modeNew); }},
+    {CommandGroup::mode,
+     "play",
+     {Qt::Key_F3},
+     always,
+     [](TForm1& form) { setMode(form, Mode::modePlay); }},
+    {CommandGroup::mode,
+     "analyse",
+     {Qt::Key_F4},
+     always,
+     [](TForm1& form) { setMode(form, Mode::modeAnalyse); }},
 
     {CommandGroup::board,
      "oplossen",
      {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter},
-     [](const TForm1&) { return !stepWaits() && mode == modePlay; },
+     [](const TForm1& form) { return boardFree(form) && form.mode == Mode::modePlay; },
      [](TForm1& form) { form.solveBtnClick(); }},
     {CommandGroup::board,
      "reset",
@@ -148,7 +153,9 @@ const std::vector<Command> commands = {
     {CommandGroup::board,
      "opties tonen",
      {Qt::CTRL | Qt::Key_T},
-     [](const TForm1& form) { return mode != modeAnalyse || !form.optionbox->isChecked(); },
+     [](const TForm1& form) {
+         return form.mode != Mode::modeAnalyse || !form.optionbox->isChecked();
+     },
      [](TForm1& form) { form.optionbox->toggle(); },
      [](const TForm1& form) { return form.optionbox->isChecked(); }},
 
@@ -156,13 +163,13 @@ const std::vector<Command> commands = {
     {CommandGroup::analysis,
      "verder met de analyse",
      {Qt::Key_Space},
-     [](const TForm1&) { return stepWaits(); },
-     [](TForm1& form) { form.FormKeyDown(vkSpace); }},
+     [](const TForm1& form) { return form.analysis.stepWaits(); },
+     [](TForm1& form) { form.FormKeyDown(Qt::Key_Space); }},
     {CommandGroup::analysis,
      "analyse stoppen",
      {Qt::Key_Escape},
-     [](const TForm1&) { return stepWaits(); },
-     [](TForm1& form) { form.FormKeyDown(vkEscape); }},
+     [](const TForm1& form) { return form.analysis.stepWaits(); },
+     [](TForm1& form) { form.FormKeyDown(Qt::Key_Escape); }},
 
     {CommandGroup::window,
      "help",

@@ -21,7 +21,6 @@ const QColor clOrange(255, 160, 0);
 const QColor clRed(255, 0, 0);
 const QColor clLightRed(255, 64, 64);
 const QColor clGreen(0, 128, 0);
-const QColor clStepGreen(0, 208, 0);
 
 // "arial" whose character cell (ascent plus descent) is height pixels high, or the largest one
 // below that when no size meets it exactly.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the board to a puzzle file and opening one, through the file dialogs; puzzles in and
-// out through the clipboard and drag and drop; the puzzles of a collection one after another.
+#include "file_commands.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -10,33 +10,31 @@
 #include <QMimeData>
 
 #include "Unit1.h"
-#include "analysis.h"
-#include "game_unit.h"
 #include "io_unit.h"
 
 namespace vakkoor {
 
 namespace {
 
-bool chooseFile(TFileDialog& dialog) {
-    return Form1->desktop.execute(Form1, dialog, QCoreApplication::applicationDirPath());
+bool chooseFile(TForm1& form, TFileDialog& dialog) {
+    return form.desktop.execute(&form, dialog, QCoreApplication::applicationDirPath());
 }
 
 std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// The open and save buttons do nothing while the analysis has the board.
-bool refusedInAnalysis(std::function<void()> command) {
-    Form1->setFocus();
-    if (analyseBusy(std::move(command))) {
+// The file commands do nothing while the analysis has the board.
+bool refusedInAnalysis(TForm1& form, std::function<void()> command) {
+    form.setFocus();
+    if (form.analysis.analyseBusy(std::move(command))) {
         return true;
     }
-    if (mode == modeAnalyse) {
-        Form1->setMessage(QStringLiteral("werkt niet in analyse mode"));
+    if (form.mode == Mode::modeAnalyse) {
+        form.setMessage(QStringLiteral("werkt niet in analyse mode"));
         return true;
     }
-    Form1->setMessage(QString());
+    form.setMessage(QString());
     return false;
 }
 
@@ -50,138 +48,148 @@ QString droppedFile(const QMimeData& data) {
     return {};
 }
 
-// The puzzles become the collection shown, from its first, as one step "ongedaan maken" takes
-// back.
-void showNewCollection(PuzzleList puzzles, const std::string& name) {
-    openedCollection = {std::move(puzzles), 0, name};
-    replacePuzzle(openedCollection.puzzles.front(), name);
-}
-
 // Text from the clipboard or a drop: its puzzles are shown, or the message says why not.
-void openPuzzleText(const QString& text, const std::string& source) {
+void openPuzzleText(TForm1& form, const QString& text, const std::string& source) {
     try {
-        showNewCollection(parsePuzzles(text.toStdString(), source), std::string());
+        form.game.openCollection(parsePuzzles(text.toStdString(), source), fileLabel(""));
     } catch (const ReadError& error) {
-        Form1->setMessage(QStringLiteral("geen puzzel: ") + QString::fromStdString(error.what()));
+        form.setMessage(QStringLiteral("geen puzzel: ") + QString::fromStdString(error.what()));
+        return;
     }
+    form.puzzleReplaced();
 }
 
-void openDroppedFile(const QString& path) {
+void openDroppedFile(TForm1& form, const QString& path) {
     const std::string localName = localPath(path);
     try {
-        showNewCollection(readPuzzles(localName), baseName(localName));
+        form.game.openCollection(readPuzzles(localName), fileLabel(baseName(localName)));
     } catch (const ReadError& error) {
         // The reason without the file's folder.
         const std::string reason = std::string(error.what()).substr(localName.size());
-        Form1->setMessage(QStringLiteral("leesfout: ") + path.section(QLatin1Char('/'), -1) +
-                          QFile::decodeName(reason.c_str()));
+        form.setMessage(QStringLiteral("leesfout: ") + path.section(QLatin1Char('/'), -1) +
+                        QFile::decodeName(reason.c_str()));
+        return;
     }
+    form.puzzleReplaced();
 }
 
 // A dropped file is opened, else the dropped text pasted.
-void openDropped(const QString& file, const QString& text) {
-    if (refusedInAnalysis([file, text] { openDropped(file, text); })) {
+void openDropped(TForm1& form, const QString& file, const QString& text) {
+    if (refusedInAnalysis(form, [&form, file, text] { openDropped(form, file, text); })) {
         return;
     }
     if (!file.isEmpty()) {
-        openDroppedFile(file);
+        openDroppedFile(form, file);
     } else {
-        openPuzzleText(text, "tekst");
+        openPuzzleText(form, text, "tekst");
     }
 }
 
 }  // namespace
 
-std::uint8_t saveGame() {
-    boardToGrid();
-    if (!chooseFile(Form1->SaveDialog1)) {
-        return frCancelled;
-    }
-    const std::string path = localPath(Form1->SaveDialog1.fileName);
-    std::uint8_t result = frDone;
-    try {
-        writeFileSafely(path, hasTxtExtension(path) ? givensToLine() + '\n' : boardToFileBytes());
-    } catch (const WriteError&) {
-        result = frFailed;
-    }
-    fileName = baseName(path);
-    return result;
+FileLabel fileLabel(const std::string& name) {
+    const QString caption = QStringLiteral("Vakkoor : ") + QFile::decodeName(name.c_str());
+    return {name, caption.toStdString()};
 }
 
-std::uint8_t openGame() {
-    if (!chooseFile(Form1->OpenDialog1)) {
-        return frCancelled;
+FileResult saveGame(TForm1& form) {
+    if (!chooseFile(form, form.SaveDialog1)) {
+        return FileResult::frCancelled;
     }
-    const std::string path = localPath(Form1->OpenDialog1.fileName);
+    const std::string path = localPath(form.SaveDialog1.fileName);
+    try {
+        writePuzzle(form.game.board(), path);
+    } catch (const WriteError&) {
+        return FileResult::frFailed;
+    }
+    form.game.relabel(fileLabel(baseName(path)));
+    return FileResult::frDone;
+}
+
+FileResult openGame(TForm1& form) {
+    if (!chooseFile(form, form.OpenDialog1)) {
+        return FileResult::frCancelled;
+    }
+    const std::string path = localPath(form.OpenDialog1.fileName);
     PuzzleList puzzles;
     try {
         puzzles = readPuzzles(path);
     } catch (const ReadError&) {
-        return frFailed;
+        return FileResult::frFailed;
     }
-    openCollection(std::move(puzzles), baseName(path));
-    Form1->showFileCaption();
-    return frDone;
+    form.game.openCollection(std::move(puzzles), fileLabel(baseName(path)));
+    return FileResult::frDone;
+}
+
+void TForm1::puzzleReplaced() {
+    boardChanged();
+    setMode(*this, Mode::modePlay);
 }
 
 void TForm1::saveBtnClick() {
-    if (refusedInAnalysis([this] { saveBtnClick(); })) {
+    if (refusedInAnalysis(*this, [this] { saveBtnClick(); })) {
         return;
     }
-    const std::uint8_t result = saveGame();
-    if (result == frDone) {
-        setMessage(QStringLiteral("opgeslagen : ") + QFile::decodeName(fileName.c_str()));
-        showFileCaption();
-    } else if (result == frFailed) {
-        setMessage(QStringLiteral("opslaan mislukt"));
+    switch (saveGame(*this)) {
+        case FileResult::frDone:
+            setMessage(QStringLiteral("opgeslagen : ") +
+                       QFile::decodeName(game.label().fileName.c_str()));
+            boardChanged();
+            break;
+        case FileResult::frFailed:
+            setMessage(QStringLiteral("opslaan mislukt"));
+            break;
+        case FileResult::frCancelled:
+            break;
     }
 }
 
 void TForm1::openBtnClick() {
-    if (refusedInAnalysis([this] { openBtnClick(); })) {
+    if (refusedInAnalysis(*this, [this] { openBtnClick(); })) {
         return;
     }
-    recordStep([this] {
-        const std::uint8_t result = openGame();
-        if (result == frDone) {
-            showFileCaption();
-            solveState = ssFresh;
-            setMode(modePlay);
-        } else if (result == frFailed) {
+    switch (openGame(*this)) {
+        case FileResult::frDone:
+            puzzleReplaced();
+            break;
+        case FileResult::frFailed:
             setMessage(QStringLiteral("leesfout"));
-            setWindowTitle(QStringLiteral("Vakkoor : "));
-        }
-        makeOptions();
-    });
-    paintBoard();
+            break;
+        case FileResult::frCancelled:
+            // A cancelled open keeps the puzzle, with its options worked out afresh.
+            game.resetOptions();
+            boardChanged();
+            break;
+    }
 }
 
 void TForm1::pastePuzzle() {
-    if (!refusedInAnalysis([this] { pastePuzzle(); })) {
-        openPuzzleText(QGuiApplication::clipboard()->text(), "klembord");
+    if (!refusedInAnalysis(*this, [this] { pastePuzzle(); })) {
+        openPuzzleText(*this, QGuiApplication::clipboard()->text(), "klembord");
     }
 }
 
 void TForm1::copyPuzzle(bool everyDigit) {
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(everyDigit ? boardToLine() : givensToLine()));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        everyDigit ? boardToLine(game.board()) : givensToLine(game.board())));
     // The message line of the analysis is left alone.
-    if (mode != modeAnalyse) {
+    if (mode != Mode::modeAnalyse) {
         setMessage(everyDigit ? QStringLiteral("alle cijfers gekopieerd")
                               : QStringLiteral("puzzel gekopieerd"));
     }
 }
 
 void TForm1::showCollectionPuzzle(int step) {
-    if (refusedInAnalysis([this, step] { showCollectionPuzzle(step); })) {
+    if (refusedInAnalysis(*this, [this, step] { showCollectionPuzzle(step); })) {
         return;
     }
-    const std::size_t count = openedCollection.puzzles.size();
+    const PuzzleCollection& collection = game.collection();
+    const std::size_t count = collection.puzzles.size();
     if (count < 2) {
         setMessage(QStringLiteral("geen verzameling: open of plak eerst meer puzzels"));
         return;
     }
-    const std::size_t position = openedCollection.position;
+    const std::size_t position = collection.position;
     if ((step < 0 && position == 0) || (step > 0 && position + 1 == count)) {
         setMessage((step < 0 ? QStringLiteral("dit is de eerste puzzel (%1 van %2)")
                              : QStringLiteral("dit is de laatste puzzel (%1 van %2)"))
@@ -189,9 +197,9 @@ void TForm1::showCollectionPuzzle(int step) {
                        .arg(count));
         return;
     }
-    openedCollection.position = step < 0 ? position - 1 : position + 1;
-    replacePuzzle(openedCollection.puzzles[openedCollection.position], openedCollection.name);
-    setMessage(QStringLiteral("puzzel %1 van %2").arg(openedCollection.position + 1).arg(count));
+    game.showCollectionPuzzle(step < 0 ? position - 1 : position + 1);
+    puzzleReplaced();
+    setMessage(QStringLiteral("puzzel %1 van %2").arg(collection.position + 1).arg(count));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -202,7 +210,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 
 void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    openDropped(droppedFile(*event->mimeData()), event->mimeData()->text());
+    openDropped(*this, droppedFile(*event->mimeData()), event->mimeData()->text());
 }
 
 }  // namespace vakkoor

@@ -1,184 +1,166 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mouse and the keyboard on the board.
+// The mouse and the keyboard on the board: each key and click becomes an operation on the game.
 #include "Unit1.h"
-#include "analysis.h"
-#include "game_unit.h"
 
 namespace vakkoor {
 
-std::uint8_t cellAt(std::int16_t X, std::int16_t Y) {
-    if (X < 0 || Y < 0 || X >= 585 || Y >= 585) {
-        return 0;
-    }
-    const int rx = X % 65;
-    const int ry = Y % 65;
-    if (rx <= 4 || rx >= 61 || ry <= 4 || ry >= 61) {
-        return 0;
-    }
-    return cellNr(static_cast<std::uint8_t>(X / 65 + 1), static_cast<std::uint8_t>(Y / 65 + 1));
-}
+namespace {
 
-void trackMouse(std::int16_t X, std::int16_t Y) {
-    const std::uint8_t c = cellAt(X, Y);
-    if (!Form1->optionbox->isChecked()) {
-        hoverCell = c;
-        hoverOption = 0;
+// Follows the pointer: the cell under it and, while the options are shown, the option of a free
+// cell under it, framed red.
+void trackMouse(TForm1& form, int x, int y) {
+    const std::uint8_t c = cellAt(x, y);
+    if (!form.optionbox->isChecked()) {
+        form.hoverCell = c;
+        form.hoverOption = 0;
         return;
     }
     std::uint8_t o = 0;
-    bool hit = false;
     if (c != 0) {
-        const QRect r = cellRect(c);
-        std::uint8_t d = 1;
-        for (; d <= 9; ++d) {
-            const int left = r.left() + optionDX[d];
-            const int top = r.top() + optionDY[d];
-            if (left < X && X < left + 10 && top < Y && Y < top + 16) {
-                hit = true;
-                break;
-            }
-        }
-        if (hit) {
-            const TCell& cell = cellAtNr(c);
-            hit = cell.kind == ckFree && (cell.options & digitMask(d)) != 0;
-            if (hit) {
-                o = d;
-            }
+        const std::uint8_t d = optionAt(c, x, y);
+        const TCell& cell = form.game.board().at(c);
+        if (d != 0 && cell.kind == CellKind::ckFree && (cell.options & digitMask(d)) != 0) {
+            o = d;
         }
     }
-    if ((c != hoverCell || o != hoverOption) && hoverOption != 0) {
-        frameOption(hoverCell, hoverOption, clWhite);
+    if ((c != form.hoverCell || o != form.hoverOption) && form.hoverOption != 0) {
+        frameOption(form, form.hoverCell, form.hoverOption, clWhite);
     }
-    if (hit) {
-        frameOption(c, o, clRed);
+    if (o != 0) {
+        frameOption(form, c, o, clRed);
     }
-    hoverOption = o;
-    hoverCell = c;
+    form.hoverOption = o;
+    form.hoverCell = c;
 }
 
-void nextCell() {
-    if (selCell != 0) {
-        selectCell(selCell == 81 ? 1 : static_cast<std::uint8_t>(selCell + 1));
+void nextCell(TForm1& form) {
+    if (form.selCell != 0) {
+        selectCell(form, form.selCell == 81 ? 1 : static_cast<std::uint8_t>(form.selCell + 1));
     }
 }
 
-void eraseDigit() {
-    if (selCell != 0) {
-        if (recordStep([&] { return removeDigit(selCell, mode); })) {
-            paintBoard();
-        }
+void eraseDigit(TForm1& form) {
+    if (form.selCell != 0 && form.game.eraseDigit(form.selCell, form.mode)) {
+        form.boardChanged();
     }
-    if (mode == modePlay) {
-        Form1->setMessage(QStringLiteral("volgende zet..."));
+    if (form.mode == Mode::modePlay) {
+        form.setMessage(QStringLiteral("volgende zet..."));
     }
 }
 
-bool enterDigit(std::uint8_t nr, std::uint8_t d) {
-    if (!recordStep([&] { return placeDigit(nr, d, mode); })) {
+// False when the rules refuse d in nr; then nothing changes.
+bool enterDigit(TForm1& form, std::uint8_t nr, std::uint8_t d) {
+    if (!form.game.enterDigit(nr, d, form.mode)) {
         return false;
     }
-    paintBoard();
-    if (mode == modePlay) {
-        Form1->setMessage(boardFull() ? QStringLiteral("spel opgelost")
-                                      : QStringLiteral("volgende zet..."));
+    form.boardChanged();
+    if (form.mode == Mode::modePlay) {
+        form.setMessage(form.game.board().full() ? QStringLiteral("spel opgelost")
+                                                 : QStringLiteral("volgende zet..."));
     }
     return true;
 }
 
-void addOption(std::uint8_t nr, std::uint8_t d) {
-    if (recordStep([&] { return restoreOption(nr, d, mode, Form1->optionbox->isChecked()); })) {
-        paintCell(nr);
+void addOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
+    if (form.game.addOption(nr, d, form.mode, form.optionbox->isChecked())) {
+        form.boardChanged();
     }
 }
 
-void removeOption(std::uint8_t nr, std::uint8_t d) {
-    if (recordStep([&] { return dropOption(nr, d, mode); })) {
-        paintCell(nr);
+void removeOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
+    if (form.game.removeOption(nr, d, form.mode)) {
+        form.boardChanged();
     }
 }
 
-void TForm1::PaintBox1MouseMove(int X, int Y) {
-    if (mode == modeNew || mode == modePlay) {
-        trackMouse(static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y));
-    }
-}
-
-void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int X, int Y) {
-    if (deferWhileUnwinding([this, button, X, Y] { PaintBox1MouseDown(button, X, Y); })) {
-        return;
-    }
-    if (hoverCell == 0 || mode == modeAnalyse) {
-        return;
-    }
-    if (hoverOption != 0 && mode == modePlay && button == Qt::RightButton) {
-        removeOption(hoverCell, hoverOption);
-        selectCell(hoverCell);
-        return;
-    }
-    // The hover was recorded at the last pointer move; a key may have filled the cell since.
-    if (hoverOption != 0 && enterDigit(hoverCell, hoverOption)) {
-        selectCell(hoverCell);
-        nextCell();
-        return;
-    }
-    selectCell(hoverCell);
-    frameCell(hoverCell, clOrange);
-}
-
-void TForm1::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
-
-void TForm1::FormKeyDown(std::uint16_t key) {
-    if (mode == modeAnalyse) {
-        if (key == vkEscape) {
-            stopAnalysis();
-            setMode(modePlay);
-        } else if (key == vkSpace) {
-            continueStep();
-        }
-    }
-    if (deferWhileUnwinding([this, key] { FormKeyDown(key); })) {
-        return;
-    }
-    if (mode != modeNew && mode != modePlay) {
-        return;
-    }
-    int b = selCell;
+// The selection after key moves it from cell from, round the board's edges; from itself for a
+// key that moves nothing.
+std::uint8_t movedSelection(int from, Qt::Key key) {
+    int to = from;
     switch (key) {
-        case vkLeft:
-        case vkBack:
-            b = b > 1 ? b - 1 : 81;
+        case Qt::Key_Left:
+        case Qt::Key_Backspace:
+            to = from > 1 ? from - 1 : 81;
             break;
-        case vkRight:
-        case vkSpace:
-            b = b + 1 > 81 ? 1 : b + 1;
+        case Qt::Key_Right:
+        case Qt::Key_Space:
+            to = from + 1 > 81 ? 1 : from + 1;
             break;
-        case vkUp:
-            b = b >= 10 ? b - 9 : b + 72;
+        case Qt::Key_Up:
+            to = from >= 10 ? from - 9 : from + 72;
             break;
-        case vkDown:
-            b = b + 9 > 81 ? b + 9 - 81 : b + 9;
-            break;
-        case vkDelete:
-            eraseDigit();
+        case Qt::Key_Down:
+            to = from + 9 > 81 ? from + 9 - 81 : from + 9;
             break;
         default:
             break;
     }
-    selectCell(static_cast<std::uint8_t>(b));
+    return static_cast<std::uint8_t>(to);
+}
+
+}  // namespace
+
+void TForm1::PaintBox1MouseMove(int X, int Y) {
+    if (handEdited(mode)) {
+        trackMouse(*this, X, Y);
+    }
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int X, int Y) {
+    if (analysis.deferWhileUnwinding([this, button, X, Y] { PaintBox1MouseDown(button, X, Y); })) {
+        return;
+    }
+    if (hoverCell == 0 || mode == Mode::modeAnalyse) {
+        return;
+    }
+    if (hoverOption != 0 && mode == Mode::modePlay && button == Qt::RightButton) {
+        removeOption(*this, hoverCell, hoverOption);
+        selectCell(*this, hoverCell);
+        return;
+    }
+    // The hover was recorded at the last pointer move; a key may have filled the cell since.
+    if (hoverOption != 0 && enterDigit(*this, hoverCell, hoverOption)) {
+        selectCell(*this, hoverCell);
+        nextCell(*this);
+        return;
+    }
+    selectCell(*this, hoverCell);
+    frameCell(*this, hoverCell, clOrange);
+}
+
+void TForm1::FormKeyDown(Qt::Key key) {
+    if (mode == Mode::modeAnalyse) {
+        if (key == Qt::Key_Escape) {
+            analysis.stopAnalysis();
+            setMode(*this, Mode::modePlay);
+        } else if (key == Qt::Key_Space) {
+            analysis.continueStep();
+        }
+    }
+    if (analysis.deferWhileUnwinding([this, key] { FormKeyDown(key); })) {
+        return;
+    }
+    if (!handEdited(mode)) {
+        return;
+    }
+    if (key == Qt::Key_Delete) {
+        eraseDigit(*this);
+    }
+    selectCell(*this, movedSelection(selCell, key));
 }
 
 void TForm1::FormKeyPress(char key) {
-    if (deferWhileUnwinding([this, key] { FormKeyPress(key); })) {
+    if (analysis.deferWhileUnwinding([this, key] { FormKeyPress(key); })) {
         return;
     }
     if (selCell == 0 || key < '1' || key > '9') {
         return;
     }
     const auto d = static_cast<std::uint8_t>(key - '0');
-    if (enterDigit(selCell, d)) {
-        nextCell();
+    if (enterDigit(*this, selCell, d)) {
+        nextCell(*this);
     } else {
-        addOption(selCell, d);
+        addOption(*this, selCell, d);
     }
 }
 

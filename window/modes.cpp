@@ -1,56 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three modes and the selector that switches between them.
+#include "modes.h"
+
 #include "Unit1.h"
 #include "accessibility.h"
-#include "analysis.h"
 
 namespace vakkoor {
 
-std::uint8_t mode = modeNew;
-
 namespace {
 
-struct ModeCaption {
-    const char* text;
+struct ModeLook {
+    const char* caption;
     QColor colour;
-    QPoint at;
-    int markerTop;
 };
 
-const ModeCaption modeCaptions[4] = {
-    {"", clBlack, {}, 0},
-    {"nieuw spel", clMaroon, {10, 10}, 5},
-    {"play", clBlack, {35, 35}, 30},
-    {"analyse", clFuchsia, {25, 60}, 55},
+// By mode; entry 0 is unused.
+const ModeLook modeLooks[4] = {
+    {"", clBlack},
+    {"nieuw spel", clMaroon},
+    {"play", clBlack},
+    {"analyse", clFuchsia},
 };
+
+const ModeLook& lookOf(Mode m) {
+    return modeLooks[static_cast<int>(m)];
+}
+
+void drawModeMarker(QPainter& painter, Mode m) {
+    QPen pen(clGrey);
+    pen.setWidth(3);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRoundedRect(modeMarker(m), 5, 5);
+}
 
 }  // namespace
 
-void setMode(std::uint8_t m) {
-    const std::uint8_t old = mode;
-    if (old == modeNew || old == modePlay) {
-        selectCell(0);
-    } else if (old == modeAnalyse) {
-        stopAnalysis();
-    }
-    mode = m;
-    Form1->selectbox->update();
-    modeChanged(old);
-    if (m == modeNew) {
-        selectCell(1);
-        Form1->setMessage(QStringLiteral("nieuw spel invoeren"));
-    } else if (m == modePlay) {
-        selectCell(1);
-        Form1->setMessage(QStringLiteral("nieuwe zet..."));
+void setMode(TForm1& form, Mode m) {
+    const Mode old = form.mode;
+    if (handEdited(old)) {
+        selectCell(form, 0);
     } else {
-        selectCell(0);
-        // The whole analysis is one step: undo brings back the options from before it.
-        recordStep(startAnalysis);
+        form.analysis.stopAnalysis();
+    }
+    form.mode = m;
+    form.selectbox->update();
+    modeChanged(form, old);
+    switch (m) {
+        case Mode::modeNew:
+            selectCell(form, 1);
+            form.setMessage(QStringLiteral("nieuw spel invoeren"));
+            break;
+        case Mode::modePlay:
+            selectCell(form, 1);
+            form.setMessage(QStringLiteral("nieuwe zet..."));
+            break;
+        case Mode::modeAnalyse:
+            selectCell(form, 0);
+            form.game.analyse(form.analysis);
+            form.boardChanged();
+            break;
     }
 }
 
-QString modeCaption(std::uint8_t m) {
-    return QString::fromLatin1(modeCaptions[m].text);
+QString modeCaption(Mode m) {
+    return QString::fromLatin1(lookOf(m).caption);
 }
 
 void TForm1::selectboxPaint(QPainter& painter) {
@@ -63,30 +77,15 @@ void TForm1::selectboxPaint(QPainter& painter) {
         drawLine(painter, {i, h - i - 1}, {w - i - 1, h - i - 1}, clGrey);
         drawLine(painter, {w - i - 1, h - i - 1}, {w - i - 1, i}, clGrey);
     }
-    for (std::uint8_t m = modeNew; m <= modeAnalyse; ++m) {
-        const ModeCaption& caption = modeCaptions[m];
-        drawTextAt(painter, caption.at, modeCaption(m), arialFont(20, true), caption.colour);
+    for (const Mode m : allModes) {
+        drawTextAt(painter, modeCaptionAt(m), modeCaption(m), arialFont(20, true),
+                   lookOf(m).colour);
     }
-    drawModeMarker(painter, modeCaptions[mode].markerTop);
-}
-
-void drawModeMarker(QPainter& painter, int y) {
-    QPen pen(clGrey);
-    pen.setWidth(3);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRoundedRect(QRect(5, y, 94, 29), 5, 5);
+    drawModeMarker(painter, mode);
 }
 
 void TForm1::selectboxMouseDown(Qt::MouseButton, int, int Y) {
-    if (Y < 30) {
-        setMode(modeNew);
-    } else if (Y < 60) {
-        setMode(modePlay);
-    } else {
-        setMode(modeAnalyse);
-    }
+    setMode(*this, modeAt(Y));
 }
 
 }  // namespace vakkoor

@@ -2,7 +2,6 @@
 #include "paint_box.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace vakkoor {
 
@@ -23,6 +22,20 @@ void TPaintBox::makeCanvas() {
     canvas = QImage(size() * ratio, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::white);
+}
+
+TPaintBox::Drawing::Drawing(TPaintBox& box) : box_(box) {
+    if (box_.drawings_++ == 0) {
+        box_.painter_ = std::make_unique<QPainter>(&box_.canvas);
+        box_.painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+}
+
+TPaintBox::Drawing::~Drawing() {
+    if (--box_.drawings_ == 0) {
+        box_.painter_.reset();
+        box_.update();
+    }
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

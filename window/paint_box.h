@@ -4,8 +4,10 @@
 #define VAKKOOR_WINDOW_PAINT_BOX_H
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace vakkoor {
 
@@ -14,6 +16,21 @@ class TPaintBox : public QWidget {
     // With a canvas, the box shows the canvas and everything drawn on the box goes to it at
     // once; without one, OnPaint draws the box on every paint event.
     TPaintBox(QWidget* parent, const QRect& bounds, bool withCanvas);
+
+    // One painter on the canvas for a drawing operation and the operations it calls; the
+    // outermost one ends painting and asks for the box to be shown again.
+    class Drawing {
+      public:
+        explicit Drawing(TPaintBox& box);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+        QPainter& painter() const { return *box_.painter_; }
+
+      private:
+        TPaintBox& box_;
+    };
 
     // In the box's coordinates, with a pixel for every pixel of the screen.
     QImage canvas;
@@ -32,6 +49,9 @@ class TPaintBox : public QWidget {
 
   private:
     void makeCanvas();
+
+    int drawings_ = 0;  // Drawing objects alive
+    std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace vakkoor

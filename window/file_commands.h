@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving the board to a puzzle file and opening one, through the file dialogs; puzzles in and
+// out through the clipboard and drag and drop; the puzzles of a collection one after another.
+#ifndef VAKKOOR_WINDOW_FILE_COMMANDS_H
+#define VAKKOOR_WINDOW_FILE_COMMANDS_H
+
+#include <cstdint>
+#include <string>
+
+#include "history.h"
+
+namespace vakkoor {
+
+class TForm1;
+
+enum class FileResult : std::uint8_t { frCancelled, frDone, frFailed };
+
+// The label of a puzzle from the file name (without its folder), empty for a puzzle of no file:
+// the caption is "Vakkoor : " and the name.
+FileLabel fileLabel(const std::string& name);
+
+// "opslaan": the board under the name chosen in the dialog, in the form the name asks for. Only
+// a file written becomes the game's label.
+FileResult saveGame(TForm1& form);
+// "openen": the puzzles of the file chosen in the dialog become the collection shown, from its
+// first. A file that cannot be read changes nothing.
+FileResult openGame(TForm1& form);
+
+}  // namespace vakkoor
+
+#endif

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board, drawn onto the form's canvas the moment the state changes: the grid, the cells from
+// the game's board, the selection, and the marks that the pointer and the analysis put on it.
+#ifndef VAKKOOR_WINDOW_PAINTING_H
+#define VAKKOOR_WINDOW_PAINTING_H
+
+#include <QColor>
+#include <cstdint>
+
+namespace vakkoor {
+
+class TForm1;
+
+void paintGrid(TForm1& form);
+// The cell as the board and the form's state have it; a screen reader hears of a new name.
+void paintCell(TForm1& form, std::uint8_t nr);
+void paintBoard(TForm1& form);
+
+// Moves the selection frame to cell nr, 0 for none.
+void selectCell(TForm1& form, std::uint8_t nr);
+
+// Marks drawn over a cell until it is painted again.
+void frameCell(TForm1& form, std::uint8_t nr, const QColor& c);
+void frameOption(TForm1& form, std::uint8_t nr, std::uint8_t d, const QColor& c);
+void crossOption(TForm1& form, std::uint8_t nr, std::uint8_t d);
+void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d);
+
+}  // namespace vakkoor
+
+#endif
