@@ -326,7 +326,7 @@ class WindowAccessibilityTest : public QObject {
         for (const auto& s : steps) {
             spy.clear();
             s.act();
-            QCOMPARE(selCell, s.selected);
+            QCOMPARE(w.form->selCell, s.selected);
             QAccessibleInterface* selected = cell(w, s.selected);
             QVERIFY2(lastFocus(spy) == selected, s.step);
             QVERIFY(selected->state().focused);
@@ -362,18 +362,18 @@ class WindowAccessibilityTest : public QObject {
         QAccessibleActionInterface* action = cell(w, 50)->actionInterface();
         QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::setFocusAction()});
         action->doAction(QAccessibleActionInterface::setFocusAction());
-        QCOMPARE(selCell, 50);
+        QCOMPARE(w.form->selCell, 50);
     }
 
     void theRadioButtonsFollowTheMode() {
         WindowTest w;
         EventSpy spy;
-        const std::map<std::uint8_t, QString> captions = {
+        const std::map<Mode, QString> captions = {
             {modeNew, QStringLiteral("nieuw spel")},
             {modePlay, QStringLiteral("play")},
             {modeAnalyse, QStringLiteral("analyse")},
         };
-        const auto checkedOnly = [&](std::uint8_t m) {
+        const auto checkedOnly = [&](Mode m) {
             for (const auto& [other, caption] : captions) {
                 if (modeRadio(w, caption)->state().checked != (other == m)) {
                     return false;
@@ -398,11 +398,11 @@ class WindowAccessibilityTest : public QObject {
         QAccessibleActionInterface* newGame = modeRadio(w, captions.at(modeNew))->actionInterface();
         QVERIFY(newGame->actionNames().contains(QAccessibleActionInterface::pressAction()));
         newGame->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(mode, modePlay);
-        QTRY_COMPARE(mode, modeNew);
+        QCOMPARE(w.form->mode, modePlay);
+        QTRY_COMPARE(w.form->mode, modeNew);
         QVERIFY(checkedOnly(modeNew));
         QCOMPARE(w.message(), QStringLiteral("nieuw spel invoeren"));
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->selCell, 1);
     }
 
     // The caller of an action, a screen reader across the desktop's bus, gets its answer before
@@ -412,16 +412,16 @@ class WindowAccessibilityTest : public QObject {
         w.load(easyPuzzle());
         w.chooseMode(modePlay);
         bool waited = false;
-        const AnalysisScript script({[&] {
-            waited = true;
-            w.press(Qt::Key_Escape);
-        }});
+        const AnalysisScript script(w, {[&] {
+                                        waited = true;
+                                        w.press(Qt::Key_Escape);
+                                    }});
         modeRadio(w, QStringLiteral("analyse"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(!waited);
         QTRY_VERIFY(waited);
-        QTRY_COMPARE(mode, modePlay);
+        QTRY_COMPARE(w.form->mode, modePlay);
         QVERIFY(!script.overran);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
     }
@@ -433,22 +433,23 @@ class WindowAccessibilityTest : public QObject {
         EventSpy spy;
         std::map<std::uint8_t, QString> beforeStep;
         int retold = 0;
-        const AnalysisScript script({
-            [&] {
-                QAccessibleInterface* table = boardTable(w);
-                QCOMPARE(lastFocus(spy), table);
-                QVERIFY(table->state().focused);
-                QCOMPARE(windowRoot(w)->focusChild(), table);
-                QCOMPARE(table->tableInterface()->selectedCellCount(), 0);
-                beforeStep = allNames(w);
-                spy.clear();
-                w.press(Qt::Key_Space);
-            },
-            [&] {
-                retold = checkRetold(w, spy, beforeStep);
-                w.press(Qt::Key_Escape);
-            },
-        });
+        const AnalysisScript script(w, {
+                                           [&] {
+                                               QAccessibleInterface* table = boardTable(w);
+                                               QCOMPARE(lastFocus(spy), table);
+                                               QVERIFY(table->state().focused);
+                                               QCOMPARE(windowRoot(w)->focusChild(), table);
+                                               QCOMPARE(
+                                                   table->tableInterface()->selectedCellCount(), 0);
+                                               beforeStep = allNames(w);
+                                               spy.clear();
+                                               w.press(Qt::Key_Space);
+                                           },
+                                           [&] {
+                                               retold = checkRetold(w, spy, beforeStep);
+                                               w.press(Qt::Key_Escape);
+                                           },
+                                       });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QVERIFY(retold > 0);

@@ -17,6 +17,8 @@ namespace vakkoor::testing {
 namespace {
 
 const QString trailer = QString::fromLatin1(stepTrailer);
+// The frame around an option that a step rests on.
+const QColor stepGreen(0, 208, 0);
 
 std::string easyPuzzle() {
     return readCollection("norvig_easy50.txt").front();
@@ -44,10 +46,10 @@ std::set<Option> framedOptions(const WindowTest& w, const QColor& colour) {
 }
 
 // The digits that the options show, '0' where a cell has more or fewer than one.
-std::string optionDigits() {
+std::string optionDigits(const WindowTest& w) {
     std::string digits;
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const Mask options = cellAtNr(nr).options;
+        const Mask options = w.cell(nr).options;
         char digit = '0';
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (options == digitMask(d)) {
@@ -63,10 +65,15 @@ std::string optionDigits() {
 QString windowState(const WindowTest& w) {
     QString state;
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const TCell& cell = cellAtNr(nr);
-        state += QStringLiteral("%1%2:%3 ").arg(cell.kind).arg(cell.digit).arg(cell.options);
+        const TCell& cell = w.cell(nr);
+        state += QStringLiteral("%1%2:%3 ")
+                     .arg(static_cast<int>(cell.kind))
+                     .arg(cell.digit)
+                     .arg(cell.options);
     }
-    return state + QStringLiteral("|%1|%2|%3").arg(w.message(), w.caption()).arg(mode);
+    return state + QStringLiteral("|%1|%2|%3")
+                       .arg(w.message(), w.caption())
+                       .arg(static_cast<int>(w.form->mode));
 }
 
 std::vector<std::function<void()>> spaces(WindowTest& w, int count) {
@@ -83,12 +90,12 @@ class WindowAnalysisTest : public QObject {
     void spaceRunsTheAnalysisToTheSolvedGame() {
         WindowTest w;
         w.load(easyPuzzle());
-        const AnalysisScript script(spaces(w, 400));
+        const AnalysisScript script(w, spaces(w, 400));
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
-        QCOMPARE(mode, modeAnalyse);
-        QCOMPARE(selCell, 0);
+        QCOMPARE(w.form->mode, modeAnalyse);
+        QCOMPARE(w.form->selCell, 0);
         QVERIFY(w.form->optionbox->isChecked());
         const QStringList& seen = script.messagesAtWaits;
         QVERIFY(seen.size() > 3);
@@ -100,8 +107,8 @@ class WindowAnalysisTest : public QObject {
         QCOMPARE(seen.front(), QStringLiteral("rij 1:  Velden[1,2,3,4,5,7,8,9] (enige veld voor "
                                               "optie)") +
                                    trailer);
-        QVERIFY(isValidSolution(optionDigits()));
-        QVERIFY(keepsGivens(easyPuzzle(), optionDigits()));
+        QVERIFY(isValidSolution(optionDigits(w)));
+        QVERIFY(keepsGivens(easyPuzzle(), optionDigits(w)));
         QVERIFY(!w.outlined(2, 2, 63, 63, clOrange));
     }
 
@@ -110,27 +117,28 @@ class WindowAnalysisTest : public QObject {
         w.load(easyPuzzle());
         std::set<Option> crossed;
         std::set<Option> resting;
-        const AnalysisScript script({
-            [&] {
-                crossed = framedOptions(w, clRed);
-                resting = framedOptions(w, clStepGreen);
-                for (const Option& o : crossed) {
-                    const QPoint f = optionFrame(o.first, o.second);
-                    QCOMPARE(w.pixel(f.x() + 1, f.y() + 1), clLightRed);  // the cross
-                    QVERIFY(cellAtNr(o.first).options & digitMask(o.second));
-                }
-                w.press(Qt::Key_Space);
-            },
-            [&] {
-                for (const Option& o : crossed) {
-                    QCOMPARE(cellAtNr(o.first).options & digitMask(o.second), 0);
-                    const QPoint f = optionFrame(o.first, o.second);
-                    QCOMPARE(w.pixel(f.x(), f.y()), clWhite);
-                }
-                QVERIFY(framedOptions(w, clStepGreen).empty());
-                w.press(Qt::Key_Escape);
-            },
-        });
+        const AnalysisScript script(
+            w, {
+                   [&] {
+                       crossed = framedOptions(w, clRed);
+                       resting = framedOptions(w, stepGreen);
+                       for (const Option& o : crossed) {
+                           const QPoint f = optionFrame(o.first, o.second);
+                           QCOMPARE(w.pixel(f.x() + 1, f.y() + 1), clLightRed);  // the cross
+                           QVERIFY(w.cell(o.first).options & digitMask(o.second));
+                       }
+                       w.press(Qt::Key_Space);
+                   },
+                   [&] {
+                       for (const Option& o : crossed) {
+                           QCOMPARE(w.cell(o.first).options & digitMask(o.second), 0);
+                           const QPoint f = optionFrame(o.first, o.second);
+                           QCOMPARE(w.pixel(f.x(), f.y()), clWhite);
+                       }
+                       QVERIFY(framedOptions(w, stepGreen).empty());
+                       w.press(Qt::Key_Escape);
+                   },
+               });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QVERIFY(!crossed.empty());
@@ -142,45 +150,45 @@ class WindowAnalysisTest : public QObject {
         WindowTest w;
         w.load(easyPuzzle());
         std::set<Option> crossed;
-        const AnalysisScript script({[&] {
-            crossed = framedOptions(w, clRed);
-            w.press(Qt::Key_Escape);
-        }});
+        const AnalysisScript script(w, {[&] {
+                                        crossed = framedOptions(w, clRed);
+                                        w.press(Qt::Key_Escape);
+                                    }});
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits.size(), 1);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
-        QCOMPARE(mode, modePlay);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->mode, modePlay);
+        QCOMPARE(w.form->selCell, 1);
         QVERIFY(!crossed.empty());
         for (const Option& o : crossed) {
-            QCOMPARE(cellAtNr(o.first).options & digitMask(o.second), 0);
+            QCOMPARE(w.cell(o.first).options & digitMask(o.second), 0);
         }
         // In play mode the keys move the selection again.
         w.press(Qt::Key_Space);
-        QCOMPARE(selCell, 2);
+        QCOMPARE(w.form->selCell, 2);
     }
 
     void escapeWhileTheSolvedGameWaits() {
         WindowTest w;
         w.load(solvedGrid());
-        const AnalysisScript script({[&] { w.press(Qt::Key_Escape); }});
+        const AnalysisScript script(w, {[&] { w.press(Qt::Key_Escape); }});
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits, QStringList{QStringLiteral("spel opgelost")});
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
-        QCOMPARE(mode, modePlay);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->mode, modePlay);
+        QCOMPARE(w.form->selCell, 1);
     }
 
     void anotherModeEndsTheAnalysis() {
         WindowTest w;
         w.load(easyPuzzle());
-        const AnalysisScript script({[&] { w.chooseMode(modeNew); }});
+        const AnalysisScript script(w, {[&] { w.chooseMode(modeNew); }});
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
-        QCOMPARE(mode, modeNew);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->mode, modeNew);
+        QCOMPARE(w.form->selCell, 1);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(w.outlined(2 + i, 2 + i, 63 - i, 63 - i, clOrange));
@@ -190,35 +198,36 @@ class WindowAnalysisTest : public QObject {
     void commandsWaitForTheStep() {
         WindowTest w;
         w.load(easyPuzzle());
-        const std::string digits = boardDigits();
+        const std::string digits = w.digits();
         Mask optionsBefore[82] = {};
-        const AnalysisScript script({
-            [&] {
-                for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-                    optionsBefore[nr] = cellAtNr(nr).options;
-                }
-                for (QPushButton* refused :
-                     {w.form->clearBtn, w.form->recalcbutton, w.form->orgBtn, w.form->userBtn,
-                      w.form->helpBtn, w.form->openBtn, w.form->saveBtn}) {
-                    w.form->msglabel->clear();
-                    w.click(refused);
-                    QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
-                }
-                w.click(w.form->solveBtn);
-                QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
-                QTest::mouseClick(w.form->morvel, Qt::LeftButton);
-                w.showOptions(false);
-                QVERIFY(w.form->optionbox->isChecked());
-                w.type('7');
-                w.press(Qt::Key_Delete);
-                QCOMPARE(boardDigits(), digits);
-                for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-                    QCOMPARE(cellAtNr(nr).options, optionsBefore[nr]);
-                }
-                w.press(Qt::Key_Space);
-            },
-            [&] { w.press(Qt::Key_Escape); },
-        });
+        const AnalysisScript script(
+            w, {
+                   [&] {
+                       for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                           optionsBefore[nr] = w.cell(nr).options;
+                       }
+                       for (QPushButton* refused :
+                            {w.form->clearBtn, w.form->recalcbutton, w.form->orgBtn,
+                             w.form->userBtn, w.form->helpBtn, w.form->openBtn, w.form->saveBtn}) {
+                           w.form->msglabel->clear();
+                           w.click(refused);
+                           QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+                       }
+                       w.click(w.form->solveBtn);
+                       QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                       QTest::mouseClick(w.form->morvel, Qt::LeftButton);
+                       w.showOptions(false);
+                       QVERIFY(w.form->optionbox->isChecked());
+                       w.type('7');
+                       w.press(Qt::Key_Delete);
+                       QCOMPARE(w.digits(), digits);
+                       for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                           QCOMPARE(w.cell(nr).options, optionsBefore[nr]);
+                       }
+                       w.press(Qt::Key_Space);
+                   },
+                   [&] { w.press(Qt::Key_Escape); },
+               });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits.size(), 2);
@@ -235,13 +244,16 @@ class WindowAnalysisTest : public QObject {
         const std::string puzzle = readCollection("forum_hardest_1106.txt").front();
         QTemporaryDir dir;
         const QString other = dir.filePath(QStringLiteral("ander.sdk"));
-        loadLine(easyPuzzle());
-        writePuzzle(other.toStdString());
-        loadLine(puzzle);
+        Game easy;
+        easy.loadPuzzle(parsePuzzleLine(easyPuzzle(), "test"), {});
+        writePuzzle(easy.board(), other.toStdString());
+        Game hardest;
+        hardest.loadPuzzle(parsePuzzleLine(puzzle, "test"), {});
         // A free cell of column 9, the column of the first step, and one of its options.
         const std::uint8_t cell = 36;
-        const auto digit = static_cast<std::uint8_t>(__builtin_ctz(cellAtNr(cell).options));
-        QCOMPARE(cellAtNr(cell).kind, ckFree);
+        const TCell& freeCell = hardest.board().at(cell);
+        const auto digit = static_cast<std::uint8_t>(lowestBit(freeCell.options));
+        QCOMPARE(freeCell.kind, ckFree);
 
         const std::vector<std::pair<const char*, std::function<void(WindowTest&)>>> commands = {
             {"wissen", [](WindowTest& w) { w.click(w.form->clearBtn); }},
@@ -260,7 +272,7 @@ class WindowAnalysisTest : public QObject {
                 WindowTest w;
                 w.load(puzzle);
                 {
-                    const AnalysisScript script({[&] { w.press(Qt::Key_Escape); }});
+                    const AnalysisScript script(w, {[&] { w.press(Qt::Key_Escape); }});
                     w.chooseMode(modeAnalyse);
                 }
                 command(w);
@@ -268,10 +280,10 @@ class WindowAnalysisTest : public QObject {
             }
             WindowTest w;
             w.load(puzzle);
-            const AnalysisScript script({[&] {
-                w.press(Qt::Key_Escape);
-                command(w);
-            }});
+            const AnalysisScript script(w, {[&] {
+                                            w.press(Qt::Key_Escape);
+                                            command(w);
+                                        }});
             w.chooseMode(modeAnalyse);
             QVERIFY(!script.overran);
             QVERIFY2(windowState(w) == expected, name);
@@ -282,31 +294,31 @@ class WindowAnalysisTest : public QObject {
     void closingTheWindowEndsTheAnalysis() {
         WindowTest w;
         w.load(easyPuzzle());
-        const AnalysisScript script({[&] { w.form->close(); }});
+        const AnalysisScript script(w, {[&] { w.form->close(); }});
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits.size(), 1);
         QVERIFY(!w.form->isVisible());
-        QVERIFY(!waitFlag);
+        QVERIFY(!w.form->analysis.stepWaits());
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
     }
 
     void analyseChosenWhileAStepWaits() {
         WindowTest w;
         w.load(easyPuzzle());
-        const AnalysisScript script({
-            [&] { w.chooseMode(modeAnalyse); },
-            [&] { w.press(Qt::Key_Escape); },
-        });
+        const AnalysisScript script(w, {
+                                           [&] { w.chooseMode(modeAnalyse); },
+                                           [&] { w.press(Qt::Key_Escape); },
+                                       });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         const QStringList& seen = script.messagesAtWaits;
         QCOMPARE(seen.size(), 2);
         // The analysis starts afresh on the board as it is, with its first step.
         QVERIFY2(seen[1].endsWith(trailer) && seen[1] != trailer, qPrintable(seen[1]));
-        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.form->mode, modePlay);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
-        QVERIFY(!waitFlag);
+        QVERIFY(!w.form->analysis.stepWaits());
     }
 
     void selectorRowsAndTheEndedAnalysis() {
@@ -314,38 +326,38 @@ class WindowAnalysisTest : public QObject {
         w.load(solvedGrid());
         const struct {
             int y;
-            std::uint8_t mode;
+            Mode mode;
         } rows[] = {{29, modeNew}, {30, modePlay}, {59, modePlay}, {0, modeNew}, {45, modePlay}};
         for (const auto& row : rows) {
             QTest::mouseClick(w.form->selectbox, Qt::RightButton, {}, QPoint(3, row.y));
-            QCOMPARE(mode, row.mode);
-            QCOMPARE(selCell, 1);
+            QCOMPARE(w.form->mode, row.mode);
+            QCOMPARE(w.form->selCell, 1);
         }
         w.press(Qt::Key_Right);
         QTest::mouseClick(w.form->selectbox, Qt::LeftButton, {}, QPoint(50, 59));
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->selCell, 1);
         QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
 
-        const AnalysisScript script(spaces(w, 1));
+        const AnalysisScript script(w, spaces(w, 1));
         QTest::mouseClick(w.form->selectbox, Qt::LeftButton, {}, QPoint(50, 60));
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits, QStringList{QStringLiteral("spel opgelost")});
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
-        QCOMPARE(mode, modeAnalyse);
-        QCOMPARE(selCell, 0);
+        QCOMPARE(w.form->mode, modeAnalyse);
+        QCOMPARE(w.form->selCell, 0);
         QVERIFY(w.outlined(2, 2, 63, 63, clWhite));
         // The ended analysis: the keys and the board do nothing, the options stay shown.
         w.press(Qt::Key_Space);
         w.press(Qt::Key_Delete);
         w.clickCell(40);
-        QCOMPARE(selCell, 0);
-        QCOMPARE(boardDigits(), solvedGrid());
+        QCOMPARE(w.form->selCell, 0);
+        QCOMPARE(w.digits(), solvedGrid());
         w.click(w.form->optionbox);
         QVERIFY(w.form->optionbox->isChecked());
         w.click(w.form->solveBtn);
         QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
         w.chooseMode(modePlay);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->selCell, 1);
         QVERIFY(w.outlined(2, 2, 63, 63, clOrange));
     }
 };

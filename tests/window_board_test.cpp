@@ -51,8 +51,8 @@ class WindowBoardTest : public QObject {
         WindowTest w;
         QCOMPARE(w.message(), QStringLiteral("welkom bij de Vakkoor : "));
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
-        QCOMPARE(mode, modeNew);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->mode, modeNew);
+        QCOMPARE(w.form->selCell, 1);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(w.outlined(2 + i, 2 + i, 63 - i, 63 - i, clOrange));
         }
@@ -73,13 +73,13 @@ class WindowBoardTest : public QObject {
         WindowTest w({path.toStdString()});
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : klein.sdk"));
         QCOMPARE(w.message(), QStringLiteral("welkom bij de Vakkoor : "));
-        QCOMPARE(mode, modeNew);
+        QCOMPARE(w.form->mode, modeNew);
         QVERIFY(w.shows(digitArea(1), clMaroon));
         QVERIFY(w.shows(digitArea(10), clBlack));
         QVERIFY(w.shows(digitArea(9), clMaroon));
         // Options are computed but hidden.
-        QCOMPARE(cellAtNr(2).options & digitMask(5), 0);
-        QVERIFY(cellAtNr(2).options & digitMask(4));
+        QCOMPARE(w.cell(2).options & digitMask(5), 0);
+        QVERIFY(w.cell(2).options & digitMask(4));
         QVERIFY(!w.shows(cellRect(2), clGrey));
     }
 
@@ -107,11 +107,11 @@ class WindowBoardTest : public QObject {
         QVERIFY2(w.desktop.errors.front().contains(reason), qPrintable(w.desktop.errors.front()));
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor"));
         QCOMPARE(w.message(), QStringLiteral("welkom bij de Vakkoor : "));
-        QCOMPARE(mode, modeNew);
-        QCOMPARE(selCell, 1);
-        QVERIFY(fileName.empty());
+        QCOMPARE(w.form->mode, modeNew);
+        QCOMPARE(w.form->selCell, 1);
+        QVERIFY(w.form->game.label().fileName.empty());
         for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-            QCOMPARE(cellAtNr(nr).digit, 0);
+            QCOMPARE(w.cell(nr).digit, 0);
         }
         QVERIFY(!w.shows(digitArea(1), clMaroon));
     }
@@ -139,7 +139,7 @@ class WindowBoardTest : public QObject {
     void selectionFrameFollowsTheCell() {
         WindowTest w;
         w.press(Qt::Key_Left);  // from cell 1 round to cell 81: (522, 522, 583, 583)
-        QCOMPARE(selCell, 81);
+        QCOMPARE(w.form->selCell, 81);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(w.outlined(522 + i, 522 + i, 583 - i, 583 - i, clOrange));
             QVERIFY(w.outlined(2 + i, 2 + i, 63 - i, 63 - i, clWhite));
@@ -152,13 +152,13 @@ class WindowBoardTest : public QObject {
     void digitColoursFollowTheKind() {
         WindowTest w;
         struct Case {
-            std::uint8_t kind;
+            CellKind kind;
             QColor colour;
         };
         const Case cases[] = {{ckGiven, clMaroon}, {ckPlayer, clBlack}, {ckFree, clFuchsia}};
         std::uint8_t nr = 30;
         for (const Case& c : cases) {
-            cellAtNr(nr) = TCell{c.kind, 8, digitMask(8)};
+            w.cell(nr) = TCell{c.kind, 8, digitMask(8)};
             ++nr;
         }
         w.showOptions(true);  // repaints; a cell that holds a digit shows no options
@@ -176,7 +176,7 @@ class WindowBoardTest : public QObject {
 
     void optionsShownAndHidden() {
         WindowTest w;
-        cellAtNr(40).options = digitMask(1) | digitMask(6) | digitMask(9);
+        w.cell(40).options = digitMask(1) | digitMask(6) | digitMask(9);
         w.showOptions(true);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             const bool option = d == 1 || d == 6 || d == 9;
@@ -228,11 +228,12 @@ class WindowBoardTest : public QObject {
     void selectorMarksTheMode() {
         WindowTest w;
         const int markerTop[] = {0, 5, 30, 55};
-        for (std::uint8_t m : {modePlay, modeNew}) {
+        for (const Mode m : {modePlay, modeNew}) {
             w.chooseMode(m);
             const QImage selector = w.form->selectbox->grab().toImage();
-            for (std::uint8_t other = modeNew; other <= modeAnalyse; ++other) {
-                const QColor left = logicalPixel(selector, 5, markerTop[other] + 15);
+            for (const Mode other : allModes) {
+                const QColor left =
+                    logicalPixel(selector, 5, markerTop[static_cast<int>(other)] + 15);
                 QCOMPARE(left == clGrey, other == m);
             }
             QCOMPARE(logicalPixel(selector, 0, 40), clBlack);

@@ -38,10 +38,10 @@ class WindowButtonsTest : public QObject {
         WindowTest w;
         const std::string puzzle = twoSolutions();
         w.load(puzzle);
-        const std::string before = boardDigits();
+        const std::string before = w.digits();
         w.click(w.form->solveBtn);
         QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
-        QCOMPARE(boardDigits(), before);
+        QCOMPARE(w.digits(), before);
 
         w.chooseMode(modePlay);
         const QStringList expected = {
@@ -51,10 +51,10 @@ class WindowButtonsTest : public QObject {
         for (const QString& message : expected) {
             w.click(w.form->solveBtn);
             QCOMPARE(w.message(), message);
-            if (solveState == ssFound) {
-                QVERIFY(isValidSolution(boardDigits()));
-                QVERIFY(keepsGivens(puzzle, boardDigits()));
-                solutions.push_back(boardDigits());
+            if (w.form->game.solveState() == ssFound) {
+                QVERIFY(isValidSolution(w.digits()));
+                QVERIFY(keepsGivens(puzzle, w.digits()));
+                solutions.push_back(w.digits());
             }
         }
         QCOMPARE(solutions.size(), std::size_t{2});
@@ -63,7 +63,7 @@ class WindowButtonsTest : public QObject {
         w.click(w.form->orgBtn);
         w.click(w.form->solveBtn);
         QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
-        QCOMPARE(boardDigits(), solutions[0]);
+        QCOMPARE(w.digits(), solutions[0]);
         const std::uint8_t solverCell =
             static_cast<std::uint8_t>(std::string(puzzle).find_first_of(".0") + 1);
         QVERIFY(showsKind(w, solverCell, clFuchsia));
@@ -79,7 +79,7 @@ class WindowButtonsTest : public QObject {
             w.chooseMode(modePlay);
             w.click(w.form->solveBtn);
             QCOMPARE(w.message(), QStringLiteral("geen oplossing"));
-            QCOMPARE(boardDigits(), emptyBoardOf(puzzle));
+            QCOMPARE(w.digits(), emptyBoardOf(puzzle));
         }
     }
 
@@ -90,14 +90,14 @@ class WindowButtonsTest : public QObject {
         w.chooseMode(modePlay);
         w.type('4');  // cell 1: the player's 4
         w.click(w.form->solveBtn);
-        const std::string solved = boardDigits();
+        const std::string solved = w.digits();
         // "reset" with the solver's digits on the board: their cells keep a single option.
         w.click(w.form->recalcbutton);
         w.click(w.form->userBtn);
         QCOMPARE(w.message(), QString());
-        QCOMPARE(solveState, ssFresh);
+        QCOMPARE(w.form->game.solveState(), ssFresh);
         for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-            const TCell& cell = cellAtNr(nr);
+            const TCell& cell = w.cell(nr);
             const char given = puzzle[nr - 1];
             if (nr == 1) {
                 QCOMPARE(cell.digit, 4);
@@ -123,14 +123,14 @@ class WindowButtonsTest : public QObject {
         w.click(w.form->solveBtn);
         w.click(w.form->orgBtn);
         QCOMPARE(w.message(), QString());
-        QCOMPARE(selCell, 2);
-        QCOMPARE(mode, modePlay);
-        const std::string onlyGivens = boardDigits();
+        QCOMPARE(w.form->selCell, 2);
+        QCOMPARE(w.form->mode, modePlay);
+        const std::string onlyGivens = w.digits();
         for (std::size_t i = 0; i < 81; ++i) {
             QCOMPARE(onlyGivens[i], puzzle[i] == '.' ? '0' : puzzle[i]);
         }
-        QVERIFY(cellAtNr(1).options & digitMask(4));
-        QVERIFY(cellAtNr(1).options & digitMask(5));
+        QVERIFY(w.cell(1).options & digitMask(4));
+        QVERIFY(w.cell(1).options & digitMask(5));
         QVERIFY(!showsKind(w, 1, clBlack));
     }
 
@@ -140,28 +140,27 @@ class WindowButtonsTest : public QObject {
         w.chooseMode(modePlay);
         w.showOptions(true);
         w.clickCell(1, 5, Qt::RightButton);
-        QCOMPARE(cellAtNr(1).options & digitMask(5), 0);
+        QCOMPARE(w.cell(1).options & digitMask(5), 0);
         w.form->msglabel->setText(QStringLiteral("x"));
         w.click(w.form->recalcbutton);
-        QVERIFY(cellAtNr(1).options & digitMask(5));
+        QVERIFY(w.cell(1).options & digitMask(5));
         QVERIFY(w.shows(QRect(optionFrame(1, 5), QSize(12, 16)), clGrey));
         QCOMPARE(w.message(), QStringLiteral("x"));
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->selCell, 1);
     }
 
     void clearEmptiesTheBoardAndKeepsTheMode() {
         WindowTest w;
         w.load(easyPuzzle());
-        fileName = "oud.sdk";
-        w.form->showFileCaption();
+        w.labelAs("oud.sdk");
         w.chooseMode(modePlay);
         w.clickCell(40);
         w.click(w.form->clearBtn);
-        QCOMPARE(mode, modePlay);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->mode, modePlay);
+        QCOMPARE(w.form->selCell, 1);
         QCOMPARE(w.message(), QString());
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
-        QCOMPARE(boardDigits(), std::string(81, '0'));
+        QCOMPARE(w.digits(), std::string(81, '0'));
         QVERIFY(!w.shows(cellRect(3), clMaroon));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(w.outlined(2 + i, 2 + i, 63 - i, 63 - i, clOrange));
@@ -198,9 +197,9 @@ class WindowButtonsTest : public QObject {
             QVERIFY(focus == nullptr || focus == w.form.get());
             // The keys go to the window, never to the control last clicked.
             const std::uint8_t expected =
-                selCell == 81 ? 1 : static_cast<std::uint8_t>(selCell + 1);
+                w.form->selCell == 81 ? 1 : static_cast<std::uint8_t>(w.form->selCell + 1);
             QTest::keyClick(focus != nullptr ? focus : w.form.get(), Qt::Key_Space);
-            QCOMPARE(selCell, expected);
+            QCOMPARE(w.form->selCell, expected);
             QTest::keyClick(focus != nullptr ? focus : w.form.get(), Qt::Key_Down);
             QCOMPARE(w.form->optionbox->isChecked(), ticked != (control == w.form->optionbox));
         }

@@ -32,7 +32,7 @@ std::string solvedGrid() {
 struct Seen {
     GameState game;
     QString message;
-    std::uint8_t mode;
+    Mode mode;
     std::uint8_t selected;
     bool optionsShown;
     std::size_t dialogs;
@@ -48,10 +48,10 @@ struct Seen {
 };
 
 Seen seen(const WindowTest& w) {
-    return {shownGame(),
+    return {w.form->game.state(),
             w.message(),
-            mode,
-            selCell,
+            w.form->mode,
+            w.form->selCell,
             w.form->optionbox->isChecked(),
             w.desktop.dialogs.size(),
             w.desktop.opened.size(),
@@ -61,10 +61,10 @@ Seen seen(const WindowTest& w) {
 
 // A puzzle with two solutions, the first of them shown, the options shown, in mode m; the
 // analyse mode after an analysis of a solved grid ended.
-void setUp(WindowTest& w, std::uint8_t m) {
+void setUp(WindowTest& w, Mode m) {
     if (m == modeAnalyse) {
         w.load(solvedGrid());
-        const AnalysisScript script({[&] { w.press(Qt::Key_Space); }});
+        const AnalysisScript script(w, {[&] { w.press(Qt::Key_Space); }});
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         return;
@@ -212,7 +212,7 @@ class WindowCommandsTest : public QObject {
         QFETCH(int, key);
         QFETCH(QString, control);
         bool changedSomewhere = false;
-        for (std::uint8_t m : {modeNew, modePlay, modeAnalyse}) {
+        for (const Mode m : allModes) {
             Seen byControl;
             {
                 WindowTest w;
@@ -224,7 +224,8 @@ class WindowCommandsTest : public QObject {
             setUp(w, m);
             const Seen before = seen(w);
             pressKey(w, QKeyCombination::fromCombined(key));
-            QVERIFY2(seen(w) == byControl, qPrintable(QStringLiteral("mode %1").arg(m)));
+            QVERIFY2(seen(w) == byControl,
+                     qPrintable(QStringLiteral("mode %1").arg(static_cast<int>(m))));
             changedSomewhere = changedSomewhere || !(seen(w) == before);
         }
         QVERIFY(changedSomewhere);
@@ -233,11 +234,11 @@ class WindowCommandsTest : public QObject {
     void analyseKeyStartsTheAnalysis() {
         WindowTest w;
         w.load(solvedGrid());
-        const AnalysisScript script({[&] { w.press(Qt::Key_Space); }});
+        const AnalysisScript script(w, {[&] { w.press(Qt::Key_Space); }});
         QTest::keyClick(w.form.get(), Qt::Key_F4);
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits, QStringList{QStringLiteral("spel opgelost")});
-        QCOMPARE(mode, modeAnalyse);
+        QCOMPARE(w.form->mode, modeAnalyse);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
     }
 
@@ -246,33 +247,35 @@ class WindowCommandsTest : public QObject {
         w.load(readCollection("norvig_easy50.txt").front());
         w.type('4');  // a step to undo, refused all the same
         QStringList enabled;
-        const AnalysisScript script({
-            [&] {
-                const GameState board = shownGame();
-                for (QKeyCombination key :
-                     {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
-                      QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::Key_P,
-                      QKeyCombination(Qt::Key_F1), Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S}) {
-                    w.form->msglabel->clear();
-                    pressKey(w, key);
-                    QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
-                }
-                pressKey(w, Qt::CTRL | Qt::Key_Return);
-                QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
-                QVERIFY(shownGame() == board);
-                QTest::keyClick(w.form.get(), Qt::Key_Menu);
-                QVERIFY(w.form->commandMenu->isVisible());
-                enabled = enabledEntries(w);
-                w.form->commandMenu->close();
-                QVERIFY(chooseFromMenu(w, QStringLiteral("analyse stoppen")));
-            },
-        });
+        const AnalysisScript script(
+            w, {
+                   [&] {
+                       const GameState board = w.form->game.state();
+                       for (QKeyCombination key :
+                            {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
+                             QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
+                             Qt::CTRL | Qt::Key_P, QKeyCombination(Qt::Key_F1),
+                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S}) {
+                           w.form->msglabel->clear();
+                           pressKey(w, key);
+                           QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+                       }
+                       pressKey(w, Qt::CTRL | Qt::Key_Return);
+                       QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                       QVERIFY(w.form->game.state() == board);
+                       QTest::keyClick(w.form.get(), Qt::Key_Menu);
+                       QVERIFY(w.form->commandMenu->isVisible());
+                       enabled = enabledEntries(w);
+                       w.form->commandMenu->close();
+                       QVERIFY(chooseFromMenu(w, QStringLiteral("analyse stoppen")));
+                   },
+               });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
                                        "play", "analyse", "verder met de analyse",
                                        "analyse stoppen", "over Vakkoor", "afsluiten"}));
-        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.form->mode, modePlay);
         QVERIFY(w.desktop.dialogs.empty());
         QVERIFY(w.desktop.opened.empty());
     }
@@ -335,9 +338,9 @@ class WindowCommandsTest : public QObject {
         // The board and the selector keep their own right button.
         w.hover(30);
         rightClick(w, w.form->PaintBox1, cellRect(30).topLeft() + QPoint(4, 4));
-        QCOMPARE(selCell, 30);
+        QCOMPARE(w.form->selCell, 30);
         rightClick(w, w.form->selectbox, QPoint(50, 45));
-        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.form->mode, modePlay);
         QVERIFY(!w.form->commandMenu->isVisible());
     }
 
@@ -345,16 +348,16 @@ class WindowCommandsTest : public QObject {
         WindowTest w;
         w.type('5');
         QVERIFY(chooseFromMenu(w, QStringLiteral("wissen")));
-        QCOMPARE(cellAtNr(1).digit, 0);
+        QCOMPARE(w.cell(1).digit, 0);
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
         QVERIFY(chooseFromMenu(w, QStringLiteral("ongedaan maken")));
-        QCOMPARE(cellAtNr(1).digit, 5);
+        QCOMPARE(w.cell(1).digit, 5);
         QCOMPARE(w.message(), QStringLiteral("ongedaan gemaakt"));
         QVERIFY(w.shows(cellRect(1), clMaroon));
         QVERIFY(!chooseFromMenu(w, QStringLiteral("oplossen")));  // refused in new-game mode
         QCOMPARE(w.message(), QStringLiteral("ongedaan gemaakt"));
         QVERIFY(chooseFromMenu(w, QStringLiteral("play")));
-        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.form->mode, modePlay);
         QVERIFY(chooseFromMenu(w, QStringLiteral("opties tonen")));
         QVERIFY(w.form->optionbox->isChecked());
         QVERIFY(w.shows(cellRect(2), clGrey));

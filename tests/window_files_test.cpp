@@ -60,23 +60,24 @@ class WindowFilesTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("opgeslagen : eigen.sdk"));
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : eigen.sdk"));
         QCOMPARE(contents(path), smallPuzzleBytes());
-        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.form->mode, modePlay);
 
         w.click(w.form->clearBtn);
+        w.click(w.form->solveBtn);  // a solver that is not fresh
+        QCOMPARE(w.form->game.solveState(), ssFound);
         w.chooseMode(modeNew);
-        solveState = ssNone;
         w.desktop.answers = {path};
         w.click(w.form->openBtn);
         QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : eigen.sdk"));
-        QCOMPARE(mode, modePlay);
-        QCOMPARE(selCell, 1);
-        QCOMPARE(solveState, ssFresh);
-        QCOMPARE(cellAtNr(1).digit, 5);
-        QCOMPARE(cellAtNr(1).kind, ckGiven);
-        QCOMPARE(cellAtNr(10).digit, 3);
-        QCOMPARE(cellAtNr(10).kind, ckPlayer);
-        QCOMPARE(cellAtNr(2).options & digitMask(5), 0);
+        QCOMPARE(w.form->mode, modePlay);
+        QCOMPARE(w.form->selCell, 1);
+        QCOMPARE(w.form->game.solveState(), ssFresh);
+        QCOMPARE(w.cell(1).digit, 5);
+        QCOMPARE(w.cell(1).kind, ckGiven);
+        QCOMPARE(w.cell(10).digit, 3);
+        QCOMPARE(w.cell(10).kind, ckPlayer);
+        QCOMPARE(w.cell(2).options & digitMask(5), 0);
         QVERIFY(w.shows(cellRect(1), clMaroon));
         QVERIFY(w.shows(cellRect(10), clBlack));
         // The next solve starts afresh and counts from 1.
@@ -133,15 +134,15 @@ class WindowFilesTest : public QObject {
         WindowTest w;
         const std::string puzzle = readCollection("norvig_easy50.txt").front();
         w.load(puzzle);
-        fileName = "vorige.sdk";
+        w.labelAs("vorige.sdk");
         w.desktop.answers = {path};
         w.click(w.form->openBtn);
         QCOMPARE(w.message(), QStringLiteral("leesfout"));
-        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
-        QCOMPARE(fileName, std::string("vorige.sdk"));
-        QCOMPARE(mode, modeNew);
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : vorige.sdk"));
+        QCOMPARE(w.form->game.label().fileName, std::string("vorige.sdk"));
+        QCOMPARE(w.form->mode, modeNew);
         for (std::size_t i = 0; i < 81; ++i) {
-            QCOMPARE(boardDigits()[i], puzzle[i] == '.' ? '0' : puzzle[i]);
+            QCOMPARE(w.digits()[i], puzzle[i] == '.' ? '0' : puzzle[i]);
         }
     }
 
@@ -153,9 +154,9 @@ class WindowFilesTest : public QObject {
         w.desktop.answers = {path};
         w.click(w.form->openBtn);
         QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
-        QCOMPARE(cellAtNr(1).digit, 5);
-        QCOMPARE(cellAtNr(10).digit, 3);
-        QCOMPARE(cellAtNr(2).digit, 0);
+        QCOMPARE(w.cell(1).digit, 5);
+        QCOMPARE(w.cell(10).digit, 3);
+        QCOMPARE(w.cell(2).digit, 0);
     }
 
     void cancellingOpenRecomputesTheOptions() {
@@ -165,14 +166,14 @@ class WindowFilesTest : public QObject {
         w.type('4');
         w.showOptions(true);
         w.clickCell(2, 5, Qt::RightButton);
-        QCOMPARE(cellAtNr(2).options & digitMask(5), 0);
+        QCOMPARE(w.cell(2).options & digitMask(5), 0);
         w.click(w.form->openBtn);
         QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
         QCOMPARE(w.message(), QString());
-        QCOMPARE(cellAtNr(1).digit, 4);
-        QVERIFY(cellAtNr(2).options & digitMask(5));
+        QCOMPARE(w.cell(1).digit, 4);
+        QVERIFY(w.cell(2).options & digitMask(5));
         QVERIFY(w.shows(QRect(optionFrame(2, 5), QSize(12, 16)), clGrey));
-        QCOMPARE(mode, modePlay);
+        QCOMPARE(w.form->mode, modePlay);
     }
 
     void saveFailures() {
@@ -181,7 +182,6 @@ class WindowFilesTest : public QObject {
         writeBytes(notAFolder, "x");
         WindowTest w;
         enterSmallPuzzle(w);
-        w.form->showFileCaption();
         const QString captionBefore = w.caption();
         // Cancelled: nothing written, the message line left empty.
         w.click(w.form->saveBtn);
@@ -211,7 +211,7 @@ class WindowFilesTest : public QObject {
             "483921657967345821251876493548132976729564138"
             "136798245372689514814253769695417382";
         w.load(solved);
-        const AnalysisScript script({[&] { w.press(Qt::Key_Space); }});
+        const AnalysisScript script(w, {[&] { w.press(Qt::Key_Space); }});
         w.chooseMode(modeAnalyse);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
         for (QPushButton* button : {w.form->openBtn, w.form->saveBtn}) {

@@ -63,14 +63,14 @@ class WindowInputTest : public QObject {
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        for (std::uint8_t m : {modeNew, modePlay}) {
+        for (const Mode m : {modeNew, modePlay}) {
             WindowTest w;
             w.chooseMode(m);
             w.clickCell(static_cast<std::uint8_t>(from));
-            QCOMPARE(selCell, from);
+            QCOMPARE(w.form->selCell, from);
             w.press(static_cast<Qt::Key>(key));
-            QCOMPARE(selCell, to);
-            QCOMPARE(mode, m);
+            QCOMPARE(w.form->selCell, to);
+            QCOMPARE(w.form->mode, m);
             QVERIFY(cellFramed(w, static_cast<std::uint8_t>(to), clOrange));
             if (from != to) {
                 QVERIFY(cellFramed(w, static_cast<std::uint8_t>(from), clWhite));
@@ -81,20 +81,20 @@ class WindowInputTest : public QObject {
     void digitsTypedInNewGameAreGiven() {
         WindowTest w;
         w.type('5');
-        QCOMPARE(cellAtNr(1).digit, 5);
-        QCOMPARE(cellAtNr(1).kind, ckGiven);
-        QCOMPARE(selCell, 2);
-        QCOMPARE(cellAtNr(1).options, digitMask(5));
+        QCOMPARE(w.cell(1).digit, 5);
+        QCOMPARE(w.cell(1).kind, ckGiven);
+        QCOMPARE(w.form->selCell, 2);
+        QCOMPARE(w.cell(1).options, digitMask(5));
         for (std::uint8_t nr : {2, 9, 10, 19, 73}) {
-            QCOMPARE(cellAtNr(nr).options & digitMask(5), 0);
+            QCOMPARE(w.cell(nr).options & digitMask(5), 0);
         }
-        QVERIFY(cellAtNr(40).options & digitMask(5));
+        QVERIFY(w.cell(40).options & digitMask(5));
         QVERIFY(w.shows(cellRect(1), clMaroon));
         // Not an option here, not a digit key, or no digit at all: nothing happens.
         for (char ch : {'5', '0', 'a', ' '}) {
             w.clickCell(2);
             w.type(ch);
-            QCOMPARE(cellAtNr(2).digit, 0);
+            QCOMPARE(w.cell(2).digit, 0);
         }
         QCOMPARE(w.message(), QStringLiteral("welkom bij de Vakkoor : "));
     }
@@ -104,18 +104,18 @@ class WindowInputTest : public QObject {
         w.load(easyPuzzle());
         w.chooseMode(modePlay);
         w.type('4');  // cell 1 of the puzzle: 4 is an option
-        QCOMPARE(cellAtNr(1).digit, 4);
-        QCOMPARE(cellAtNr(1).kind, ckPlayer);
+        QCOMPARE(w.cell(1).digit, 4);
+        QCOMPARE(w.cell(1).kind, ckPlayer);
         QCOMPARE(w.message(), QStringLiteral("volgende zet..."));
         QVERIFY(w.shows(cellRect(1), clBlack));
         QVERIFY(!w.shows(cellRect(1), clMaroon));
         // A digit typed on a given or a player's digit does nothing.
         for (std::uint8_t nr : {1, 3}) {
-            const TCell before = cellAtNr(nr);
+            const TCell before = w.cell(nr);
             w.clickCell(nr);
             w.type('8');
-            QCOMPARE(cellAtNr(nr).digit, before.digit);
-            QCOMPARE(cellAtNr(nr).kind, before.kind);
+            QCOMPARE(w.cell(nr).digit, before.digit);
+            QCOMPARE(w.cell(nr).kind, before.kind);
         }
     }
 
@@ -129,7 +129,7 @@ class WindowInputTest : public QObject {
         w.chooseMode(modePlay);
         w.press(Qt::Key_Left);
         w.type('2');
-        QCOMPARE(cellAtNr(81).digit, 2);
+        QCOMPARE(w.cell(81).digit, 2);
         QCOMPARE(w.message(), QStringLiteral("spel opgelost"));
     }
 
@@ -139,34 +139,34 @@ class WindowInputTest : public QObject {
         w.chooseMode(modePlay);
         w.showOptions(true);
         w.clickCell(1, 4, Qt::RightButton);
-        QCOMPARE(cellAtNr(1).options & digitMask(4), 0);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.cell(1).options & digitMask(4), 0);
+        QCOMPARE(w.form->selCell, 1);
         QVERIFY(!w.shows(QRect(optionFrame(1, 4), QSize(12, 16)), clGrey));
         w.type('4');
-        QVERIFY(cellAtNr(1).options & digitMask(4));
-        QCOMPARE(cellAtNr(1).digit, 0);
+        QVERIFY(w.cell(1).options & digitMask(4));
+        QCOMPARE(w.cell(1).digit, 0);
         QVERIFY(w.shows(QRect(optionFrame(1, 4), QSize(12, 16)), clGrey));
         // With the options hidden a digit that is not an option does nothing.
         w.clickCell(1, 4, Qt::RightButton);
         w.showOptions(false);
         w.clickCell(1);
         w.type('4');
-        QCOMPARE(cellAtNr(1).options & digitMask(4), 0);
+        QCOMPARE(w.cell(1).options & digitMask(4), 0);
         // A digit the row forbids is put back all the same: the player decides.
         w.showOptions(true);
         w.type('3');
-        QVERIFY(cellAtNr(1).options & digitMask(3));
+        QVERIFY(w.cell(1).options & digitMask(3));
     }
 
     void rightClickKeepsTheLastOption() {
         WindowTest w;
         w.chooseMode(modePlay);
         w.showOptions(true);
-        cellAtNr(50).options = digitMask(7);
+        w.cell(50).options = digitMask(7);
         w.clickCell(50, 7, Qt::RightButton);
-        QCOMPARE(cellAtNr(50).options, digitMask(7));
-        QCOMPARE(cellAtNr(50).digit, 0);
-        QCOMPARE(selCell, 50);
+        QCOMPARE(w.cell(50).options, digitMask(7));
+        QCOMPARE(w.cell(50).digit, 0);
+        QCOMPARE(w.form->selCell, 50);
     }
 
     void clickingAnOptionPlacesIt() {
@@ -174,18 +174,18 @@ class WindowInputTest : public QObject {
         w.load(easyPuzzle());
         w.showOptions(true);
         w.clickCell(1, 4);
-        QCOMPARE(cellAtNr(1).digit, 4);
-        QCOMPARE(cellAtNr(1).kind, ckGiven);
-        QCOMPARE(selCell, 2);
+        QCOMPARE(w.cell(1).digit, 4);
+        QCOMPARE(w.cell(1).kind, ckGiven);
+        QCOMPARE(w.form->selCell, 2);
         // New game: a right click places as well.
         w.clickCell(11, 2, Qt::RightButton);
-        QCOMPARE(cellAtNr(11).digit, 2);
-        QCOMPARE(selCell, 12);
+        QCOMPARE(w.cell(11).digit, 2);
+        QCOMPARE(w.form->selCell, 12);
         // Hidden options: a click only selects.
         w.showOptions(false);
         w.clickCell(20, 6);
-        QCOMPARE(cellAtNr(20).digit, 0);
-        QCOMPARE(selCell, 20);
+        QCOMPARE(w.cell(20).digit, 0);
+        QCOMPARE(w.form->selCell, 20);
     }
 
     void hoverFrameFollowsThePointer() {
@@ -193,16 +193,16 @@ class WindowInputTest : public QObject {
         w.showOptions(true);
         w.hover(41, 5);
         QVERIFY(frameShown(w, 41, 5, clRed));
-        QCOMPARE(hoverCell, 41);
-        QCOMPARE(hoverOption, 5);
+        QCOMPARE(w.form->hoverCell, 41);
+        QCOMPARE(w.form->hoverOption, 5);
         w.hover(41, 9);
         QVERIFY(frameShown(w, 41, 9, clRed));
         QVERIFY(frameShown(w, 41, 5, clWhite));
         // A given digit's cell has no options to hover.
         w.type('1');
         w.hover(1, 1);
-        QCOMPARE(hoverCell, 1);
-        QCOMPARE(hoverOption, 0);
+        QCOMPARE(w.form->hoverCell, 1);
+        QCOMPARE(w.form->hoverOption, 0);
         QVERIFY(frameShown(w, 41, 9, clWhite));
     }
 
@@ -220,13 +220,13 @@ class WindowInputTest : public QObject {
         }
         WindowTest w;
         QTest::mouseMove(w.form->PaintBox1, QPoint(70, 30));
-        QCOMPARE(hoverCell, 2);
+        QCOMPARE(w.form->hoverCell, 2);
         QTest::mouseClick(w.form->PaintBox1, Qt::LeftButton, {}, QPoint(70, 30));
-        QCOMPARE(selCell, 2);
+        QCOMPARE(w.form->selCell, 2);
         QTest::mouseMove(w.form->PaintBox1, QPoint(126, 30));
-        QCOMPARE(hoverCell, 0);
+        QCOMPARE(w.form->hoverCell, 0);
         QTest::mouseClick(w.form->PaintBox1, Qt::LeftButton, {}, QPoint(126, 30));
-        QCOMPARE(selCell, 2);
+        QCOMPARE(w.form->selCell, 2);
     }
 
     void deleteInEachMode() {
@@ -239,23 +239,23 @@ class WindowInputTest : public QObject {
         w.chooseMode(modeNew);
         w.clickCell(3);
         w.press(Qt::Key_Delete);
-        QCOMPARE(cellAtNr(3).digit, 0);
-        QCOMPARE(cellAtNr(3).kind, ckFree);
-        QVERIFY(cellAtNr(1).options & digitMask(4));
-        QVERIFY(cellAtNr(1).options & digitMask(3));
+        QCOMPARE(w.cell(3).digit, 0);
+        QCOMPARE(w.cell(3).kind, ckFree);
+        QVERIFY(w.cell(1).options & digitMask(4));
+        QVERIFY(w.cell(1).options & digitMask(3));
         QCOMPARE(w.message(), QStringLiteral("nieuw spel invoeren"));
         // Play: a given digit stays, a player's digit goes; the prompt is shown either way.
         w.chooseMode(modePlay);
         w.clickCell(5);
         w.press(Qt::Key_Delete);
-        QCOMPARE(cellAtNr(5).digit, 2);
+        QCOMPARE(w.cell(5).digit, 2);
         QCOMPARE(w.message(), QStringLiteral("volgende zet..."));
         w.clickCell(1);
         w.type('4');
         w.form->msglabel->clear();
         w.clickCell(1);
         w.press(Qt::Key_Delete);
-        QCOMPARE(cellAtNr(1).digit, 0);
+        QCOMPARE(w.cell(1).digit, 0);
         QCOMPARE(w.message(), QStringLiteral("volgende zet..."));
     }
 };

@@ -5,8 +5,6 @@
 #include <thread>
 
 #include "commands.h"
-#include "game_unit.h"
-#include "new_puzzle.h"
 #include "puzzles.h"
 #include "rating.h"
 #include "window_fixture.h"
@@ -54,7 +52,7 @@ class WindowLevelsTest : public QObject {
     void newPuzzleOfEachLevelReplacesTheBoardAsOneStep() {
         WindowTest w;
         w.load(hardPuzzle);
-        const std::string before = boardDigits();
+        const std::string before = w.digits();
         const char* const entries[] = {"nieuwe puzzel: eenvoudig", "nieuwe puzzel: gemiddeld",
                                        "nieuwe puzzel: moeilijk", "nieuwe puzzel: zeer moeilijk"};
         for (int level = levelEasy; level <= levelVeryHard; ++level) {
@@ -64,21 +62,21 @@ class WindowLevelsTest : public QObject {
                                      .arg(level)
                                      .arg(QString::fromStdString(levelName(level)));
             QTRY_COMPARE_WITH_TIMEOUT(w.message(), made, 30000);
-            const Rating rating = ratePuzzle(givensOnBoard());
+            const Rating rating = ratePuzzle(givensOnBoard(w.form->game.board()));
             QCOMPARE(rating.solutions, 1);
             QCOMPARE(rating.level, level);
-            QCOMPARE(mode, modePlay);
-            QCOMPARE(solveState, ssFresh);
+            QCOMPARE(w.form->mode, modePlay);
+            QCOMPARE(w.form->game.solveState(), ssFresh);
             QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
         }
         for (int level = levelEasy; level <= levelVeryHard; ++level) {
             w.press(Qt::Key_Z);  // a plain key: no undo
         }
-        QVERIFY(boardDigits() != before);
+        QVERIFY(w.digits() != before);
         for (int level = levelEasy; level <= levelVeryHard; ++level) {
             QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);
         }
-        QCOMPARE(boardDigits(), before);
+        QCOMPARE(w.digits(), before);
     }
 
     void controlNRepeatsTheLevelChosenLast() {
@@ -96,13 +94,13 @@ class WindowLevelsTest : public QObject {
     }
 
     void whileMakingOtherCommandsAreRefusedAndEscapeCancels() {
-        puzzleSource = heldPuzzle;
         WindowTest w;
+        w.form->newPuzzle.puzzleSource = heldPuzzle;
         w.load(hardPuzzle);
-        const std::string before = boardDigits();
+        const std::string before = w.digits();
         QTest::keyClick(w.form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.message(), QStringLiteral("puzzel wordt gemaakt..."));
-        QVERIFY(puzzleBeingMade());
+        QVERIFY(w.form->newPuzzle.beingMade());
 
         // The window answers at once while the puzzle is held back on its thread.
         const QString refused = QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)");
@@ -114,35 +112,35 @@ class WindowLevelsTest : public QObject {
         w.form->msglabel->clear();
         w.chooseMode(modeAnalyse);
         QCOMPARE(w.message(), refused);
-        QCOMPARE(mode, modeNew);
+        QCOMPARE(w.form->mode, modeNew);
         w.form->msglabel->clear();
         QTest::keyClick(w.form.get(), Qt::Key_F7);
         QCOMPARE(w.message(), refused);
-        QCOMPARE(boardDigits(), before);
+        QCOMPARE(w.digits(), before);
 
         w.press(Qt::Key_Escape);
         QCOMPARE(w.message(), QStringLiteral("nieuwe puzzel afgebroken"));
-        QVERIFY(!puzzleBeingMade());
+        QVERIFY(!w.form->newPuzzle.beingMade());
         released = true;
         QTest::qWait(50);
-        QCOMPARE(boardDigits(), before);
+        QCOMPARE(w.digits(), before);
         QCOMPARE(w.message(), QStringLiteral("nieuwe puzzel afgebroken"));
 
         // Afterwards the keys work again.
         w.click(w.form->clearBtn);
-        QCOMPARE(boardDigits(), std::string(81, '0'));
+        QCOMPARE(w.digits(), std::string(81, '0'));
     }
 
     void refusedInAnalyseMode() {
         WindowTest w;
         w.load(solvedGrid);
-        const AnalysisScript script({[&] { w.press(Qt::Key_Space); }});
+        const AnalysisScript script(w, {[&] { w.press(Qt::Key_Space); }});
         w.chooseMode(modeAnalyse);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
         runMenuCommand(w, QStringLiteral("nieuwe puzzel: moeilijk"));
         QCOMPARE(w.message(), QStringLiteral("werkt niet in analyse mode"));
-        QVERIFY(!puzzleBeingMade());
-        QCOMPARE(boardDigits(), std::string(solvedGrid));
+        QVERIFY(!w.form->newPuzzle.beingMade());
+        QCOMPARE(w.digits(), std::string(solvedGrid));
     }
 
     void checkReportsWithoutChangingTheBoard() {
@@ -158,12 +156,12 @@ class WindowLevelsTest : public QObject {
         w.clickCell(2);
         w.type('3');
         w.clickCell(50);
-        const std::string before = boardDigits();
+        const std::string before = w.digits();
         QTest::keyClick(w.form.get(), Qt::Key_F7);
         QCOMPARE(w.message(),
                  QStringLiteral("één oplossing, niveau 3 (moeilijk); 2 cijfers kloppen niet"));
-        QCOMPARE(selCell, 2);
-        QCOMPARE(boardDigits(), before);
+        QCOMPARE(w.form->selCell, 2);
+        QCOMPARE(w.digits(), before);
 
         w.load(readCollection("multi_solution.txt")[0]);
         QTest::keyClick(w.form.get(), Qt::Key_F7);

@@ -47,24 +47,15 @@ void pressWith(WindowTest& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(w.form.get(), key, modifiers);
 }
 
-void drop(WindowTest& w, QMimeData& data) {
-    const QPoint at = w.form->PaintBox1->geometry().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.form.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.form.get(), &dropped);
-}
-
 // The board shows line's digits as givens, in play mode with a fresh solver, as after "openen".
 void showsFreshPuzzle(const WindowTest& w, const std::string& line) {
-    QCOMPARE(givensToLine(), line);
-    QCOMPARE(mode, modePlay);
-    QCOMPARE(selCell, 1);
-    QCOMPARE(solveState, ssFresh);
+    QCOMPARE(w.givens(), line);
+    QCOMPARE(w.form->mode, modePlay);
+    QCOMPARE(w.form->selCell, 1);
+    QCOMPARE(w.form->game.solveState(), ssFresh);
     const std::uint8_t given = static_cast<std::uint8_t>(line.find_first_not_of('.') + 1);
     QVERIFY(w.shows(cellRect(given), clMaroon));
-    QCOMPARE(cellAtNr(given == 1 ? 2 : 1).options & digitMask(line[given - 1] - '0'), 0);
+    QCOMPARE(w.cell(given == 1 ? 2 : 1).options & digitMask(line[given - 1] - '0'), 0);
 }
 
 }  // namespace
@@ -91,10 +82,10 @@ class WindowTransferTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         WindowTest w;
-        fileName = "vorige.sdk";
-        w.form->showFileCaption();
+        w.labelAs("vorige.sdk");
         w.load(solved);
-        solveState = ssNone;
+        w.form->game.solveNext();  // a solver that is not fresh
+        QCOMPARE(w.form->game.solveState(), ssFound);
         QGuiApplication::clipboard()->setText(text);
         pressWith(w, Qt::Key_V, Qt::ControlModifier);
         showsFreshPuzzle(w, expected.toStdString());
@@ -106,7 +97,7 @@ class WindowTransferTest : public QObject {
         // One step back gives the board before the paste, and its caption.
         pressWith(w, Qt::Key_Z, Qt::ControlModifier);
         pressWith(w, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(boardDigits(), solved);
+        QCOMPARE(w.digits(), solved);
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : vorige.sdk"));
     }
 
@@ -127,25 +118,26 @@ class WindowTransferTest : public QObject {
             setClipboard(text);
             pressWith(w, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(w.message(), message);
-            QCOMPARE(givensToLine(), puzzle);
-            QCOMPARE(mode, modeNew);
+            QCOMPARE(w.givens(), puzzle);
+            QCOMPARE(w.form->mode, modeNew);
         }
 
         setClipboard(collection()[3]);
-        const AnalysisScript script({[&] {
-            pressWith(w, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
-            w.press(Qt::Key_Escape);
-        }});
+        const AnalysisScript script(w, {[&] {
+                                        pressWith(w, Qt::Key_V, Qt::ControlModifier);
+                                        QCOMPARE(w.message(),
+                                                 QStringLiteral("verlaat analyse mode"));
+                                        w.press(Qt::Key_Escape);
+                                    }});
         w.chooseMode(modeAnalyse);
-        QCOMPARE(givensToLine(), puzzle);
+        QCOMPARE(w.givens(), puzzle);
         w.load(solved);
-        const AnalysisScript toTheEnd({[&] { w.press(Qt::Key_Space); }});
+        const AnalysisScript toTheEnd(w, {[&] { w.press(Qt::Key_Space); }});
         w.chooseMode(modeAnalyse);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
         pressWith(w, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.message(), QStringLiteral("werkt niet in analyse mode"));
-        QCOMPARE(boardDigits(), solved);
+        QCOMPARE(w.digits(), solved);
     }
 
     void copyTheGivensOrEveryDigit() {
@@ -168,8 +160,8 @@ class WindowTransferTest : public QObject {
         QVERIFY(isValidSolution(clipboard().toStdString()));
         pressWith(w, Qt::Key_C, Qt::ControlModifier);
         pressWith(w, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(givensToLine(), puzzle);
-        QCOMPARE(cellAtNr(1).digit, 0);
+        QCOMPARE(w.givens(), puzzle);
+        QCOMPARE(w.cell(1).digit, 0);
     }
 
     // Ctrl+1 to Ctrl+4 make new puzzles; 5 is free in the first cell and no command takes it.
@@ -177,15 +169,15 @@ class WindowTransferTest : public QObject {
         WindowTest w;
         w.load(collection()[0]);
         w.clickCell(1);
-        QCOMPARE(selCell, 1);
+        QCOMPARE(w.form->selCell, 1);
         for (const Qt::KeyboardModifiers modifiers :
              {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
             QTest::keyClick(w.form.get(), '5', modifiers);
-            QCOMPARE(cellAtNr(1).digit, 0);
-            QCOMPARE(selCell, 1);
+            QCOMPARE(w.cell(1).digit, 0);
+            QCOMPARE(w.form->selCell, 1);
         }
         QTest::keyClick(w.form.get(), '5', Qt::KeypadModifier);
-        QCOMPARE(cellAtNr(1).digit, 5);
+        QCOMPARE(w.cell(1).digit, 5);
     }
 
     void pageDownAndUpThroughACollection() {
@@ -202,11 +194,11 @@ class WindowTransferTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
         pressWith(w, Qt::Key_PageUp, Qt::NoModifier);
         QCOMPARE(w.message(), QStringLiteral("dit is de eerste puzzel (1 van 3)"));
-        QCOMPARE(givensToLine(), collection()[0]);
+        QCOMPARE(w.givens(), collection()[0]);
 
         w.chooseMode(modeNew);
         w.click(w.form->saveBtn);  // cancelled
-        fileName = "ander.sdk";
+        w.labelAs("ander.sdk");
         pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
         showsFreshPuzzle(w, collection()[1]);
         QCOMPARE(w.message(), QStringLiteral("puzzel 2 van 3"));
@@ -215,18 +207,19 @@ class WindowTransferTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("puzzel 3 van 3"));
         pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
         QCOMPARE(w.message(), QStringLiteral("dit is de laatste puzzel (3 van 3)"));
-        QCOMPARE(givensToLine(), collection()[2]);
+        QCOMPARE(w.givens(), collection()[2]);
         pressWith(w, Qt::Key_PageUp, Qt::NoModifier);
         QCOMPARE(w.message(), QStringLiteral("puzzel 2 van 3"));
-        QCOMPARE(givensToLine(), collection()[1]);
+        QCOMPARE(w.givens(), collection()[1]);
 
-        const AnalysisScript script({[&] {
-            pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
-            QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
-            w.press(Qt::Key_Escape);
-        }});
+        const AnalysisScript script(w, {[&] {
+                                        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+                                        QCOMPARE(w.message(),
+                                                 QStringLiteral("verlaat analyse mode"));
+                                        w.press(Qt::Key_Escape);
+                                    }});
         w.chooseMode(modeAnalyse);
-        QCOMPARE(givensToLine(), collection()[1]);
+        QCOMPARE(w.givens(), collection()[1]);
     }
 
     void pastedLinesAreACollection() {
@@ -250,21 +243,21 @@ class WindowTransferTest : public QObject {
 
         QMimeData badFile;
         badFile.setUrls({QUrl::fromLocalFile(bad)});
-        drop(w, badFile);
+        w.drop(badFile);
         QCOMPARE(w.message(),
                  QStringLiteral("leesfout: kapot.txt, regel 1: verwacht een regel van 81 tekens "
                                 "of een rij van 9 velden, niet 80"));
-        QCOMPARE(mode, modeNew);
+        QCOMPARE(w.form->mode, modeNew);
 
         QMimeData file;
         file.setUrls({QUrl::fromLocalFile(good)});
-        drop(w, file);
+        w.drop(file);
         showsFreshPuzzle(w, collection()[6]);
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : los.txt"));
 
         QMimeData text;
         text.setText(QString::fromStdString(collection()[7]));
-        drop(w, text);
+        w.drop(text);
         showsFreshPuzzle(w, collection()[7]);
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
     }

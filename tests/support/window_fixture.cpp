@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 
+#include <QDropEvent>
 #include <QTest>
 
-#include "analysis.h"
-#include "game_unit.h"
 #include "io_unit.h"
-#include "new_puzzle.h"
-#include "puzzles.h"
 
 namespace vakkoor::testing {
 
@@ -41,19 +38,7 @@ void FakeDesktop::openUrl(const QUrl& address) {
     opened.push_back(address);
 }
 
-void resetProgramState() {
-    resetNewPuzzle();
-    clearBoard();
-    solveState = 0;
-    solutionCount = 0;
-    resetAnalysisState();
-    history.clear();
-    mode = modeNew;
-    resetFileState();
-}
-
 WindowTest::WindowTest(const std::vector<std::string>& args) {
-    resetProgramState();
     std::vector<std::string> commandLine{"vakkoor"};
     commandLine.insert(commandLine.end(), args.begin(), args.end());
     form = std::make_unique<TForm1>(desktop, commandLine);
@@ -62,24 +47,41 @@ WindowTest::WindowTest(const std::vector<std::string>& args) {
         qFatal("the window was not shown");
     }
     unansweredWaits.setInterval(200);
-    QObject::connect(&unansweredWaits, &QTimer::timeout, [] {
-        if (waitFlag && !haltFlag && AnalysisScript::running == 0) {
+    QObject::connect(&unansweredWaits, &QTimer::timeout, [this] {
+        Analysis& analysis = form->analysis;
+        if (analysis.stepWaits() && !analysis.halted() && AnalysisScript::running == 0) {
             QTest::qFail("the analysis waits for a key, but no script answers it", __FILE__,
                          __LINE__);
-            stopAnalysis();
+            analysis.stopAnalysis();
         }
     });
     unansweredWaits.start();
 }
 
-WindowTest::~WindowTest() {
-    form.reset();
-    resetProgramState();
+void WindowTest::load(const std::string& line) {
+    Game loaded;
+    loaded.loadPuzzle(parsePuzzleLine(line, "test"), form->game.label());
+    GameState state = loaded.state();
+    state.collectionPosition = form->game.collection().position;
+    form->game.restore(state);
+    form->boardChanged();
 }
 
-void WindowTest::load(const std::string& line) {
-    loadLine(line);
-    paintBoard();
+void WindowTest::labelAs(const std::string& fileName) {
+    form->game.relabel(fileLabel(fileName));
+    form->boardChanged();
+}
+
+TCell& WindowTest::cell(std::uint8_t nr) const {
+    return form->game.board().at(nr);
+}
+
+std::string WindowTest::digits() const {
+    return boardToLine(form->game.board(), '0');
+}
+
+std::string WindowTest::givens() const {
+    return givensToLine(form->game.board());
 }
 
 void WindowTest::press(Qt::Key key) {
@@ -109,9 +111,21 @@ void WindowTest::clickCell(std::uint8_t nr, std::uint8_t d, Qt::MouseButton butt
     QTest::mouseClick(form->PaintBox1, button, {}, at);
 }
 
-void WindowTest::chooseMode(std::uint8_t m) {
+void WindowTest::chooseMode(Mode m) {
     const int y[] = {0, 15, 45, 75};
-    QTest::mouseClick(form->selectbox, Qt::LeftButton, {}, QPoint(50, y[m]));
+    QTest::mouseClick(form->selectbox, Qt::LeftButton, {}, QPoint(50, y[static_cast<int>(m)]));
+}
+
+void WindowTest::drop(QMimeData& data) {
+    const QPoint at = form->PaintBox1->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    if (!enter.isAccepted()) {
+        QTest::qFail("the window refused the drag", __FILE__, __LINE__);
+        return;
+    }
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &dropped);
 }
 
 void WindowTest::showOptions(bool shown) {
@@ -163,12 +177,11 @@ QColor logicalPixel(const QImage& image, int x, int y) {
 }
 
 QPoint optionFrame(std::uint8_t nr, std::uint8_t d) {
-    const QRect r = cellRect(nr);
-    return {r.left() + optionDX[d] - 2, r.top() + optionDY[d]};
+    return vakkoor::optionFrame(nr, d).topLeft();
 }
 
-AnalysisScript::AnalysisScript(std::vector<std::function<void()>> actions_)
-    : actions(std::move(actions_)) {
+AnalysisScript::AnalysisScript(WindowTest& w_, std::vector<std::function<void()>> actions_)
+    : w(w_), actions(std::move(actions_)) {
     ++running;
     clock.start();
     timer.setInterval(1);
@@ -181,17 +194,18 @@ AnalysisScript::~AnalysisScript() {
 }
 
 void AnalysisScript::tick() {
+    Analysis& analysis = w.form->analysis;
     // A halted analysis passes its waits on its own while it unwinds.
-    if (!waitFlag || haltFlag) {
+    if (!analysis.stepWaits() || analysis.halted()) {
         return;
     }
     if (next < actions.size() && clock.elapsed() < scriptDeadlineMs) {
-        messagesAtWaits << Form1->msglabel->text();
+        messagesAtWaits << w.message();
         actions[next++]();
         return;
     }
     overran = true;
-    stopAnalysis();
+    analysis.stopAnalysis();
 }
 
 }  // namespace vakkoor::testing

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window on a clean state for the window tests, driven by real key and mouse events, with a
-// desktop that answers the dialogs and records what the window asked of it.
+// A fresh window for each window test, driven by real key and mouse events, with a desktop that
+// answers the dialogs and records what the window asked of it.
 #ifndef VAKKOOR_TESTS_WINDOW_FIXTURE_H
 #define VAKKOOR_TESTS_WINDOW_FIXTURE_H
 
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMimeData>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,16 @@
 #include "Unit1.h"
 
 namespace vakkoor::testing {
+
+constexpr Mode modeNew = Mode::modeNew;
+constexpr Mode modePlay = Mode::modePlay;
+constexpr Mode modeAnalyse = Mode::modeAnalyse;
+constexpr CellKind ckFree = CellKind::ckFree;
+constexpr CellKind ckGiven = CellKind::ckGiven;
+constexpr CellKind ckPlayer = CellKind::ckPlayer;
+constexpr SolveState ssFresh = SolveState::ssFresh;
+constexpr SolveState ssNone = SolveState::ssNone;
+constexpr SolveState ssFound = SolveState::ssFound;
 
 class FakeDesktop : public Desktop {
   public:
@@ -43,22 +54,28 @@ class FakeDesktop : public Desktop {
     std::vector<QUrl> opened;
 };
 
-// Puts every process-wide variable back to its start value.
-void resetProgramState();
-
 class WindowTest {
   public:
     // args: the command line after the program's name.
     explicit WindowTest(const std::vector<std::string>& args = {});
-    ~WindowTest();
 
     FakeDesktop desktop;
     std::unique_ptr<TForm1> form;
     // Fails the test and stops an analysis that waits with no script to answer it.
     QTimer unansweredWaits;
 
-    // Puts a puzzle line on the board as givens with fresh options and shows it.
+    // Puts a puzzle line on the board as givens with fresh options and a fresh solver, and shows
+    // it; the label, the history and the collection stay.
     void load(const std::string& line);
+    // Gives the game the label of a file of that name, as a save under it does.
+    void labelAs(const std::string& fileName);
+
+    // The game's cell nr, to look at or to set up by hand.
+    TCell& cell(std::uint8_t nr) const;
+    // The 81 digits of the board in cell order, "0" for an empty cell.
+    std::string digits() const;
+    // The 81-character line of the givens, "." for every other cell.
+    std::string givens() const;
 
     void press(Qt::Key key);
     void type(char ch);
@@ -66,8 +83,10 @@ class WindowTest {
     // Moves the pointer to option d of cell nr (or to the cell's corner for d = 0) and clicks.
     void hover(std::uint8_t nr, std::uint8_t d = 0);
     void clickCell(std::uint8_t nr, std::uint8_t d = 0, Qt::MouseButton button = Qt::LeftButton);
-    void chooseMode(std::uint8_t m);
+    void chooseMode(Mode m);
     void showOptions(bool shown);
+    // Drags data onto the board and drops it there.
+    void drop(QMimeData& data);
 
     QString message() const;
     QString caption() const;
@@ -84,12 +103,12 @@ QColor logicalPixel(const QImage& image, int x, int y);
 // Where option d's 12 x 16 frame stands: its left and top edge.
 QPoint optionFrame(std::uint8_t nr, std::uint8_t d);
 
-// Runs the actions in turn, each when the analysis waits for a key; when they are used up
-// while it still waits, or after a few seconds, it stops the analysis and notes the failure,
+// Runs the actions in turn, each when the window's analysis waits for a key; when they are used
+// up while it still waits, or after a few seconds, it stops the analysis and notes the failure,
 // so that no test can hang. Keeps the message shown at every wait.
 class AnalysisScript {
   public:
-    explicit AnalysisScript(std::vector<std::function<void()>> actions);
+    AnalysisScript(WindowTest& w, std::vector<std::function<void()>> actions);
     ~AnalysisScript();
     AnalysisScript(const AnalysisScript&) = delete;
     AnalysisScript& operator=(const AnalysisScript&) = delete;
@@ -102,6 +121,7 @@ class AnalysisScript {
   private:
     void tick();
 
+    WindowTest& w;
     std::vector<std::function<void()>> actions;
     std::size_t next = 0;
     QTimer timer;
