@@ -195,6 +195,14 @@ bool Game::redo() {
     return true;
 }
 
+void Game::resume(const GameState& kept, PuzzleCollection collection) {
+    recordStep([&] {
+        collection_ = std::move(collection);
+        collectionLabel_ = kept.file;
+        restore(kept);
+    });
+}
+
 GameState Game::state() const {
     return {board_, solveState_, solutionCount_, label_, collection_.position};
 }

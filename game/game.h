@@ -93,6 +93,9 @@ class Game {
     GameState state() const;
     void restore(const GameState& state);
 
+    // A game kept from an earlier session replaces this one, as one step.
+    void resume(const GameState& state, PuzzleCollection collection);
+
   private:
     // Runs change as one step of the history: a step only when the game changed.
     template <typename Change>

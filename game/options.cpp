@@ -60,19 +60,24 @@ bool digitFree(const Board& board, std::uint8_t nr, std::uint8_t d) {
     return true;
 }
 
-bool optionsSolved(const Board& cells) {
+namespace {
+
+// True when every cell gives one digit, as cellDigit has it (an empty mask for none), and every
+// row, column and group holds each digit once.
+template <typename CellDigit>
+bool everyUnitWhole(const Board& cells, CellDigit cellDigit) {
     Mask inRow[10] = {};
     Mask inColumn[10] = {};
     Mask inGroup[10] = {};
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const CellXY c = cellXY(nr);
-        const Mask options = cells[c.x][c.y].options & allOptions;
-        if (optionCount(options) != 1) {
+        const Mask digit = cellDigit(cells[c.x][c.y]);
+        if (digit == 0) {
             return false;
         }
-        inRow[c.y] |= options;
-        inColumn[c.x] |= options;
-        inGroup[groupOf(nr)] |= options;
+        inRow[c.y] |= digit;
+        inColumn[c.x] |= digit;
+        inGroup[groupOf(nr)] |= digit;
     }
     for (int i = 1; i <= 9; ++i) {
         if (inRow[i] != allOptions || inColumn[i] != allOptions || inGroup[i] != allOptions) {
@@ -80,6 +85,21 @@ bool optionsSolved(const Board& cells) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool optionsSolved(const Board& cells) {
+    return everyUnitWhole(cells, [](const TCell& cell) {
+        const Mask options = cell.options & allOptions;
+        return optionCount(options) == 1 ? options : Mask{0};
+    });
+}
+
+bool digitsSolved(const Board& cells) {
+    return everyUnitWhole(cells, [](const TCell& cell) {
+        return cell.digit >= 1 && cell.digit <= 9 ? digitMask(cell.digit) : Mask{0};
+    });
 }
 
 }  // namespace vakkoor

@@ -19,6 +19,9 @@ bool digitFree(const Board& board, std::uint8_t nr, std::uint8_t d);
 // True when the options show a solved puzzle: every cell has exactly one option, and every
 // row, column and group holds each digit once.
 bool optionsSolved(const Board& board);
+// True when the digits on the board are a solution: every cell holds one, and every row, column
+// and group holds each digit once.
+bool digitsSolved(const Board& board);
 
 }  // namespace vakkoor
 

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_file.h"
+
+#include "options.h"
+
+#include <sstream>
+#include <vector>
+
+namespace vakkoor {
+
+namespace {
+
+const char* const header = "vakkoor-spel 1";
+const char* const trailer = "einde";
+const char* const hexDigits = "0123456789abcdef";
+
+// Names are kept on one line: a backslash and a line end are written as escapes.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        if (ch == '\\') {
+            out += "\\\\";
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+        } else if (i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == 'n')) {
+            out += text[++i] == 'n' ? '\n' : '\\';
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::string digitsText(const Filling& digits) {
+    std::string text(81, '0');
+    for (std::size_t c = 0; c < 81; ++c) {
+        text[c] = static_cast<char>('0' + digits[c]);
+    }
+    return text;
+}
+
+std::string kindsText(const std::array<CellKind, 81>& kinds) {
+    std::string text(81, '0');
+    for (std::size_t c = 0; c < 81; ++c) {
+        text[c] = static_cast<char>('0' + static_cast<int>(kinds[c]));
+    }
+    return text;
+}
+
+// One cell's digit and kind as read; false where they cannot stand together.
+bool readCell(char digit, char kind, std::uint8_t& d, CellKind& k) {
+    if (digit < '0' || digit > '9' || kind < '0' || kind > '2') {
+        return false;
+    }
+    d = static_cast<std::uint8_t>(digit - '0');
+    k = static_cast<CellKind>(kind - '0');
+    return k == CellKind::ckFree || d != 0;
+}
+
+std::optional<Puzzle> readPuzzle(const std::string& digits, const std::string& kinds) {
+    if (digits.size() != 81 || kinds.size() != 81) {
+        return std::nullopt;
+    }
+    Puzzle puzzle;
+    for (std::size_t c = 0; c < 81; ++c) {
+        if (!readCell(digits[c], kinds[c], puzzle.digits[c], puzzle.kinds[c])) {
+            return std::nullopt;
+        }
+    }
+    return puzzle;
+}
+
+// The text after "key " on line, which must begin so.
+std::optional<std::string> field(const std::string& line, const std::string& key) {
+    if (line.compare(0, key.size() + 1, key + " ") != 0) {
+        return std::nullopt;
+    }
+    return line.substr(key.size() + 1);
+}
+
+std::optional<unsigned long> number(const std::string& text, unsigned long most) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const unsigned long value = std::stoul(text);
+    return value <= most ? std::optional<unsigned long>(value) : std::nullopt;
+}
+
+bool readOptions(const std::string& text, Board& board) {
+    if (text.size() != 3 * 81) {
+        return false;
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const char* digit = std::char_traits<char>::find(hexDigits, 16, text[3 * (nr - 1) + i]);
+            if (digit == nullptr) {
+                return false;
+            }
+            value = value * 16 + static_cast<unsigned>(digit - hexDigits);
+        }
+        if ((value & ~static_cast<unsigned>(allOptions)) != 0) {
+            return false;
+        }
+        board.at(nr).options = static_cast<Mask>(value);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string gameFileText(const KeptGame& game) {
+    const GameState& state = game.state;
+    const Puzzle onBoard = Puzzle::ofBoard(state.board);
+    std::ostringstream out;
+    out << header << '\n';
+    out << "cijfers " << digitsText(onBoard.digits) << '\n';
+    out << "soorten " << kindsText(onBoard.kinds) << '\n';
+    out << "opties ";
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const Mask options = state.board.at(nr).options;
+        out << hexDigits[options >> 8 & 15] << hexDigits[options >> 4 & 15] << hexDigits[options & 15];
+    }
+    out << '\n';
+    out << "oplosser " << static_cast<int>(state.solveState) << ' ' << state.solutionCount << '\n';
+    out << "bestand " << escaped(state.file.fileName) << '\n';
+    out << "titel " << escaped(state.file.caption) << '\n';
+    out << "verzameling " << state.collectionPosition << ' ' << game.collection.puzzles.size()
+        << ' ' << escaped(game.collection.name) << '\n';
+    for (const Puzzle& puzzle : game.collection.puzzles) {
+        out << digitsText(puzzle.digits) << ' ' << kindsText(puzzle.kinds) << '\n';
+    }
+    out << trailer << '\n';
+    return out.str();
+}
+
+std::optional<KeptGame> parseGameFile(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    if (lines.size() < 9 || lines[0] != header || lines.back() != trailer) {
+        return std::nullopt;
+    }
+    const auto digits = field(lines[1], "cijfers");
+    const auto kinds = field(lines[2], "soorten");
+    const auto options = field(lines[3], "opties");
+    const auto solver = field(lines[4], "oplosser");
+    const auto fileName = field(lines[5], "bestand");
+    const auto caption = field(lines[6], "titel");
+    const auto collection = field(lines[7], "verzameling");
+    if (!digits || !kinds || !options || !solver || !fileName || !caption || !collection) {
+        return std::nullopt;
+    }
+    KeptGame game{};
+    const std::optional<Puzzle> onBoard = readPuzzle(*digits, *kinds);
+    if (!onBoard || !readOptions(*options, game.state.board)) {
+        return std::nullopt;
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        game.state.board.at(nr).digit = onBoard->digits[nr - 1];
+        game.state.board.at(nr).kind = onBoard->kinds[nr - 1];
+    }
+    const std::size_t space = solver->find(' ');
+    const auto state = number(solver->substr(0, space), 2);
+    const auto count =
+        space == std::string::npos ? std::nullopt : number(solver->substr(space + 1), 65535);
+    const auto name = unescaped(*fileName);
+    const auto title = unescaped(*caption);
+    if (!state || !count || !name || !title) {
+        return std::nullopt;
+    }
+    game.state.solveState = static_cast<SolveState>(*state);
+    game.state.solutionCount = static_cast<std::uint16_t>(*count);
+    game.state.file = {*name, *title};
+
+    std::istringstream fields(*collection);
+    std::string position;
+    std::string size;
+    if (!(fields >> position >> size)) {
+        return std::nullopt;
+    }
+    std::string rest;
+    std::getline(fields, rest);
+    const auto at = number(position, 999999);
+    const auto puzzles = number(size, 999999);
+    const auto collectionName = unescaped(rest.empty() ? rest : rest.substr(1));
+    if (!at || !puzzles || !collectionName || lines.size() != 9 + *puzzles ||
+        (*puzzles > 0 ? *at >= *puzzles : *at != 0)) {
+        return std::nullopt;
+    }
+    game.state.collectionPosition = *at;
+    game.collection.position = *at;
+    game.collection.name = *collectionName;
+    for (std::size_t i = 0; i < *puzzles; ++i) {
+        const std::string& line = lines[8 + i];
+        const std::optional<Puzzle> puzzle =
+            line.size() == 163 && line[81] == ' ' ? readPuzzle(line.substr(0, 81), line.substr(82))
+                                                   : std::nullopt;
+        if (!puzzle) {
+            return std::nullopt;
+        }
+        game.collection.puzzles.push_back(*puzzle);
+    }
+    return game;
+}
+
+bool worthResuming(const Board& board) {
+    bool anyDigit = false;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        anyDigit = anyDigit || board.at(nr).digit != 0;
+    }
+    return anyDigit && !digitsSolved(board);
+}
+
+}  // namespace vakkoor

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as it is kept between sessions: the board with its kinds and options, the solver's
+// state, the file's label and the collection with the place in it, as lines of text.
+#ifndef VAKKOOR_FILES_GAME_FILE_H
+#define VAKKOOR_FILES_GAME_FILE_H
+
+#include <optional>
+#include <string>
+
+#include "game.h"
+
+namespace vakkoor {
+
+// What a kept game holds.
+struct KeptGame {
+    GameState state;
+    PuzzleCollection collection;
+};
+
+// The text of a kept game.
+std::string gameFileText(const KeptGame& game);
+
+// The game that text keeps; none when text is not a whole kept game of this version, whatever
+// else it is.
+std::optional<KeptGame> parseGameFile(const std::string& text);
+
+// True when a game is worth keeping to resume: neither empty nor solved.
+bool worthResuming(const Board& board);
+
+}  // namespace vakkoor
+
+#endif

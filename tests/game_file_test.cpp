@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept game: written and read back whole, and anything else refused without a fault.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_file.h"
+#include "game_unit.h"
+#include "puzzles.h"
+
+namespace vakkoor::testing {
+namespace {
+
+const std::string easy =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+
+// A game in the middle of play: a collection of two, the second shown, a player's digit, an
+// option taken away by hand, under a name with a backslash and a line end in it.
+KeptGame gameInPlay() {
+    Game game;
+    game.openCollection({Puzzle::ofGivens(fillingOfLine(easy)),
+                         Puzzle::ofGivens(fillingOfLine(readCollection("norvig_easy50.txt")[1]))},
+                        {"twee\\regels\nnaam.txt", "Vakkoor : twee"});
+    game.showCollectionPuzzle(1);
+    std::uint8_t nr = 1;
+    while (game.board().at(nr).kind != CellKind::ckFree) {
+        ++nr;
+    }
+    const Mask options = game.board().at(nr).options;
+    const auto d = static_cast<std::uint8_t>(lowestBit(options));
+    EXPECT_TRUE(game.enterDigit(nr, d, Mode::modePlay));
+    std::uint8_t other = static_cast<std::uint8_t>(nr + 1);
+    while (optionCount(game.board().at(other).options) < 2) {
+        ++other;
+    }
+    EXPECT_TRUE(game.removeOption(other, static_cast<std::uint8_t>(lowestBit(game.board().at(other).options)),
+                                  Mode::modePlay));
+    return {game.state(), game.collection()};
+}
+
+TEST(GameFileTest, KeepsEveryPartOfTheGame) {
+    const KeptGame kept = gameInPlay();
+    const std::optional<KeptGame> read = parseGameFile(gameFileText(kept));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->state == kept.state);
+    EXPECT_EQ(read->collection.puzzles, kept.collection.puzzles);
+    EXPECT_EQ(read->collection.position, 1u);
+    EXPECT_EQ(read->collection.name, kept.collection.name);
+    EXPECT_EQ(read->state.file.fileName, "twee\\regels\nnaam.txt");
+}
+
+TEST(GameFileTest, AResumedGameIsOneStepBack) {
+    const KeptGame kept = gameInPlay();
+    Game game;
+    ASSERT_TRUE(game.enterDigit(1, 5, Mode::modeNew));
+    const GameState before = game.state();
+    game.resume(kept.state, kept.collection);
+    EXPECT_TRUE(game.state() == kept.state);
+    EXPECT_EQ(game.collection().puzzles.size(), 2u);
+    ASSERT_TRUE(game.undo());
+    EXPECT_TRUE(game.state() == before);
+}
+
+// The text with the kind of the first empty cell on the board made "given".
+std::string givenWithoutDigit(std::string text) {
+    const std::size_t digits = text.find("cijfers ") + 8;
+    const std::size_t kinds = text.find("soorten ") + 8;
+    const std::size_t empty = text.find('0', digits) - digits;
+    text[kinds + empty] = '1';
+    return text;
+}
+
+TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
+    const std::string text = gameFileText(gameInPlay());
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"a puzzle line", easy + "\n"},
+        {"cut off before its end", text.substr(0, text.size() / 2)},
+        {"without the last line", text.substr(0, text.rfind("einde"))},
+        {"another version", replaced("vakkoor-spel 1", "vakkoor-spel 2")},
+        {"a given without a digit", givenWithoutDigit(text)},
+        {"an option beyond 9", replaced("opties " + text.substr(text.find("opties ") + 7, 3),
+                                        "opties 7fe")},
+        {"an option line too short", replaced("opties ", "opties 3fe")},
+        {"an unknown solver state", replaced("oplosser 0", "oplosser 7")},
+        {"a broken escape", replaced("\\\\", "\\x")},
+        {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
+        {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
+        {"binary bytes", std::string("\0\1\2vakkoor", 10)},
+    };
+    for (const auto& [name, broken] : cases) {
+        EXPECT_FALSE(parseGameFile(broken).has_value()) << name;
+    }
+}
+
+TEST(GameFileTest, OnlyAGameUnderWayIsWorthResuming) {
+    Board empty{};
+    empty.clear();
+    EXPECT_FALSE(worthResuming(empty));
+    EXPECT_TRUE(worthResuming(gameInPlay().state.board));
+
+    Game solved;
+    solved.loadPuzzle(Puzzle::ofGivens(fillingOfLine(easy)), {});
+    ASSERT_EQ(solved.solveNext(), SolveState::ssFound);
+    EXPECT_FALSE(worthResuming(solved.board()));
+}
+
+}  // namespace
+}  // namespace vakkoor::testing
