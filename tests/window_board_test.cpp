@@ -81,6 +81,10 @@ class WindowBoardTest : public QObject {
         QCOMPARE(w.cell(2).options & digitMask(5), 0);
         QVERIFY(w.cell(2).options & digitMask(4));
         QVERIFY(!w.shows(cellRect(2), clGrey));
+        // The puzzle the program starts with is where the history begins.
+        QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.message(), QStringLiteral("niets om ongedaan te maken"));
+        QVERIFY(w.shows(digitArea(1), clMaroon));
     }
 
     void startUpReadErrors_data() {

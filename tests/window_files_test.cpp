@@ -135,15 +135,21 @@ class WindowFilesTest : public QObject {
         const std::string puzzle = readCollection("norvig_easy50.txt").front();
         w.load(puzzle);
         w.labelAs("vorige.sdk");
+        w.type('4');  // cell 1: the step that undo takes back next
+        const GameState before = w.form->game.state();
         w.desktop.answers = {path};
         w.click(w.form->openBtn);
+        // Only the message says that it failed: the game, its caption and its history stay.
         QCOMPARE(w.message(), QStringLiteral("leesfout"));
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : vorige.sdk"));
         QCOMPARE(w.form->game.label().fileName, std::string("vorige.sdk"));
         QCOMPARE(w.form->mode, modeNew);
+        QVERIFY(w.form->game.state() == before);
+        QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);
         for (std::size_t i = 0; i < 81; ++i) {
             QCOMPARE(w.digits()[i], puzzle[i] == '.' ? '0' : puzzle[i]);
         }
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : vorige.sdk"));
     }
 
     void aLongerFileIsReadFromItsStart() {
@@ -182,7 +188,13 @@ class WindowFilesTest : public QObject {
         writeBytes(notAFolder, "x");
         WindowTest w;
         enterSmallPuzzle(w);
+        w.labelAs("eigen.sdk");
         const QString captionBefore = w.caption();
+        // Only a file written gives the game its name, which the caption and the history keep.
+        const auto keepsItsName = [&w, &captionBefore] {
+            return w.caption() == captionBefore &&
+                   w.form->game.label().fileName == std::string("eigen.sdk");
+        };
         // Cancelled: nothing written, the message line left empty.
         w.click(w.form->saveBtn);
         QCOMPARE(w.message(), QString());
@@ -190,7 +202,7 @@ class WindowFilesTest : public QObject {
         w.desktop.answers = {notAFolder + QStringLiteral("/a.sdk")};
         w.click(w.form->saveBtn);
         QCOMPARE(w.message(), QStringLiteral("opslaan mislukt"));
-        QCOMPARE(w.caption(), captionBefore);
+        QVERIFY(keepsItsName());
         // A write that fails half-way leaves the saved puzzle as it was.
         const QString kept = dir.filePath(QStringLiteral("bewaard.sdk"));
         const QByteArray old = QByteArray(162, '\2');
@@ -203,6 +215,10 @@ class WindowFilesTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("opslaan mislukt"));
         QCOMPARE(contents(kept), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        QVERIFY(keepsItsName());
+        w.type('7');
+        QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(keepsItsName());
     }
 
     void refusedInAnalyseMode() {

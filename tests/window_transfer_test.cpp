@@ -222,6 +222,38 @@ class WindowTransferTest : public QObject {
         QCOMPARE(w.givens(), collection()[1]);
     }
 
+    // The place in the collection is part of every step: the next and the previous puzzle are
+    // those beside the one that undo or redo shows.
+    void undoAndRedoPutBackThePlaceInTheCollection() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drie.sdm"));
+        writeText(path, collection()[0] + "\n" + collection()[1] + "\n" + collection()[2] + "\n");
+        WindowTest w;
+        w.desktop.answers = {path};
+        w.click(w.form->openBtn);
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        QCOMPARE(w.givens(), collection()[2]);
+
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier);
+        showsFreshPuzzle(w, collection()[1]);
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 3 van 3"));
+        QCOMPARE(w.givens(), collection()[2]);
+
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier);
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.givens(), collection()[0]);
+        pressWith(w, Qt::Key_PageUp, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("dit is de eerste puzzel (1 van 3)"));
+
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.givens(), collection()[1]);
+        pressWith(w, Qt::Key_PageUp, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 1 van 3"));
+        QCOMPARE(w.givens(), collection()[0]);
+    }
+
     void pastedLinesAreACollection() {
         WindowTest w;
         setClipboard(collection()[4] + "\r\n" + collection()[5] + "\r\n");
