@@ -98,6 +98,39 @@ std::optional<unsigned long> number(const std::string& text, unsigned long most)
     return value <= most ? std::optional<unsigned long>(value) : std::nullopt;
 }
 
+// "A B", two numbers of at most mostA and mostB.
+std::optional<std::pair<std::size_t, std::size_t>> twoNumbers(const std::string& text,
+                                                              unsigned long mostA,
+                                                              unsigned long mostB) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto a = number(text.substr(0, space), mostA);
+    const auto b = number(text.substr(space + 1), mostB);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<std::size_t>(*a), static_cast<std::size_t>(*b));
+}
+
+// A label from its two lines, "bestand NAME" and "titel CAPTION".
+std::optional<FileLabel> readLabel(const std::string& nameLine, const std::string& captionLine) {
+    const auto name = field(nameLine, "bestand");
+    const auto caption = field(captionLine, "titel");
+    const auto fileName = name ? unescaped(*name) : std::nullopt;
+    const auto title = caption ? unescaped(*caption) : std::nullopt;
+    if (!fileName || !title) {
+        return std::nullopt;
+    }
+    return FileLabel{*fileName, *title};
+}
+
+void writeLabel(std::ostream& out, const FileLabel& label) {
+    out << "bestand " << escaped(label.fileName) << '\n';
+    out << "titel " << escaped(label.caption) << '\n';
+}
+
 bool readOptions(const std::string& text, Board& board) {
     if (text.size() != 3 * 81) {
         return false;
@@ -121,8 +154,7 @@ bool readOptions(const std::string& text, Board& board) {
 
 }  // namespace
 
-std::string gameFileText(const KeptGame& game) {
-    const GameState& state = game.state;
+std::string gameFileText(const GameState& state) {
     const Puzzle onBoard = Puzzle::ofBoard(state.board);
     std::ostringstream out;
     out << header << '\n';
@@ -135,86 +167,74 @@ std::string gameFileText(const KeptGame& game) {
     }
     out << '\n';
     out << "oplosser " << static_cast<int>(state.solveState) << ' ' << state.solutionCount << '\n';
-    out << "bestand " << escaped(state.file.fileName) << '\n';
-    out << "titel " << escaped(state.file.caption) << '\n';
-    out << "verzameling " << state.collectionPosition << ' ' << game.collection.puzzles.size()
-        << ' ' << escaped(game.collection.name) << '\n';
-    for (const Puzzle& puzzle : game.collection.puzzles) {
+    writeLabel(out, state.file);
+    const PuzzleCollection& collection = state.collection;
+    out << "verzameling " << collection.position << ' ' << collection.size() << '\n';
+    writeLabel(out, collection.label);
+    for (const Puzzle& puzzle : *collection.puzzles) {
         out << digitsText(puzzle.digits) << ' ' << kindsText(puzzle.kinds) << '\n';
     }
     out << trailer << '\n';
     return out.str();
 }
 
-std::optional<KeptGame> parseGameFile(const std::string& text) {
+std::optional<GameState> parseGameFile(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }
-    if (lines.size() < 9 || lines[0] != header || lines.back() != trailer) {
+    // The header, the board's three lines, the solver, a label, the collection and its label,
+    // and the end.
+    constexpr std::size_t fixedLines = 11;
+    if (lines.size() < fixedLines || lines[0] != header || lines.back() != trailer) {
         return std::nullopt;
     }
     const auto digits = field(lines[1], "cijfers");
     const auto kinds = field(lines[2], "soorten");
     const auto options = field(lines[3], "opties");
     const auto solver = field(lines[4], "oplosser");
-    const auto fileName = field(lines[5], "bestand");
-    const auto caption = field(lines[6], "titel");
+    const auto label = readLabel(lines[5], lines[6]);
     const auto collection = field(lines[7], "verzameling");
-    if (!digits || !kinds || !options || !solver || !fileName || !caption || !collection) {
+    const auto collectionLabel = readLabel(lines[8], lines[9]);
+    if (!digits || !kinds || !options || !solver || !label || !collection || !collectionLabel) {
         return std::nullopt;
     }
-    KeptGame game{};
+    GameState game{};
     const std::optional<Puzzle> onBoard = readPuzzle(*digits, *kinds);
-    if (!onBoard || !readOptions(*options, game.state.board)) {
+    if (!onBoard || !readOptions(*options, game.board)) {
         return std::nullopt;
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        game.state.board.at(nr).digit = onBoard->digits[nr - 1];
-        game.state.board.at(nr).kind = onBoard->kinds[nr - 1];
+        game.board.at(nr).digit = onBoard->digits[nr - 1];
+        game.board.at(nr).kind = onBoard->kinds[nr - 1];
     }
-    const std::size_t space = solver->find(' ');
-    const auto state = number(solver->substr(0, space), 2);
-    const auto count =
-        space == std::string::npos ? std::nullopt : number(solver->substr(space + 1), 65535);
-    const auto name = unescaped(*fileName);
-    const auto title = unescaped(*caption);
-    if (!state || !count || !name || !title) {
+    const auto solverFields = twoNumbers(*solver, 2, 65535);
+    const auto collectionFields = twoNumbers(*collection, 999999, 999999);
+    if (!solverFields || !collectionFields) {
         return std::nullopt;
     }
-    game.state.solveState = static_cast<SolveState>(*state);
-    game.state.solutionCount = static_cast<std::uint16_t>(*count);
-    game.state.file = {*name, *title};
+    game.solveState = static_cast<SolveState>(solverFields->first);
+    game.solutionCount = static_cast<std::uint16_t>(solverFields->second);
+    game.file = *label;
 
-    std::istringstream fields(*collection);
-    std::string position;
-    std::string size;
-    if (!(fields >> position >> size)) {
+    const auto [position, count] = *collectionFields;
+    if (lines.size() != fixedLines + count || (count > 0 ? position >= count : position != 0)) {
         return std::nullopt;
     }
-    std::string rest;
-    std::getline(fields, rest);
-    const auto at = number(position, 999999);
-    const auto puzzles = number(size, 999999);
-    const auto collectionName = unescaped(rest.empty() ? rest : rest.substr(1));
-    if (!at || !puzzles || !collectionName || lines.size() != 9 + *puzzles ||
-        (*puzzles > 0 ? *at >= *puzzles : *at != 0)) {
-        return std::nullopt;
-    }
-    game.state.collectionPosition = *at;
-    game.collection.position = *at;
-    game.collection.name = *collectionName;
-    for (std::size_t i = 0; i < *puzzles; ++i) {
-        const std::string& line = lines[8 + i];
+    PuzzleList puzzles;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& line = lines[fixedLines - 1 + i];
         const std::optional<Puzzle> puzzle =
             line.size() == 163 && line[81] == ' ' ? readPuzzle(line.substr(0, 81), line.substr(82))
                                                    : std::nullopt;
         if (!puzzle) {
             return std::nullopt;
         }
-        game.collection.puzzles.push_back(*puzzle);
+        puzzles.push_back(*puzzle);
     }
+    game.collection = {std::make_shared<const PuzzleList>(std::move(puzzles)), position,
+                       *collectionLabel};
     return game;
 }
 

@@ -11,18 +11,12 @@
 
 namespace vakkoor {
 
-// What a kept game holds.
-struct KeptGame {
-    GameState state;
-    PuzzleCollection collection;
-};
-
 // The text of a kept game.
-std::string gameFileText(const KeptGame& game);
+std::string gameFileText(const GameState& game);
 
 // The game that text keeps; none when text is not a whole kept game of this version, whatever
 // else it is.
-std::optional<KeptGame> parseGameFile(const std::string& text);
+std::optional<GameState> parseGameFile(const std::string& text);
 
 // True when a game is worth keeping to resume: neither empty nor solved.
 bool worthResuming(const Board& board);

@@ -158,10 +158,9 @@ void Game::loadPuzzle(const Puzzle& puzzle, const FileLabel& label) {
 
 void Game::openCollection(PuzzleList puzzles, const FileLabel& label) {
     recordStep([&] {
-        collection_ = {std::move(puzzles), 0, label.fileName};
-        collectionLabel_ = label;
+        collection_ = {std::make_shared<const PuzzleList>(std::move(puzzles)), 0, label};
         label_ = label;
-        putOnBoard(board_, collection_.puzzles.at(0));
+        putOnBoard(board_, collection_.at(0));
         solveState_ = SolveState::ssFresh;
     });
 }
@@ -169,8 +168,9 @@ void Game::openCollection(PuzzleList puzzles, const FileLabel& label) {
 void Game::showCollectionPuzzle(std::size_t position) {
     recordStep([&] {
         collection_.position = position;
-        label_ = collectionLabel_;
-        putOnBoard(board_, collection_.puzzles.at(position));
+        // A save under another name is not the collection's.
+        label_ = collection_.label;
+        putOnBoard(board_, collection_.at(position));
         solveState_ = SolveState::ssFresh;
     });
 }
@@ -195,16 +195,12 @@ bool Game::redo() {
     return true;
 }
 
-void Game::resume(const GameState& kept, PuzzleCollection collection) {
-    recordStep([&] {
-        collection_ = std::move(collection);
-        collectionLabel_ = kept.file;
-        restore(kept);
-    });
+void Game::resume(const GameState& kept) {
+    recordStep([&] { restore(kept); });
 }
 
 GameState Game::state() const {
-    return {board_, solveState_, solutionCount_, label_, collection_.position};
+    return {board_, solveState_, solutionCount_, label_, collection_};
 }
 
 void Game::restore(const GameState& state) {
@@ -212,7 +208,7 @@ void Game::restore(const GameState& state) {
     solveState_ = state.solveState;
     solutionCount_ = state.solutionCount;
     label_ = state.file;
-    collection_.position = state.collectionPosition;
+    collection_ = state.collection;
 }
 
 }  // namespace vakkoor

@@ -94,7 +94,7 @@ class Game {
     void restore(const GameState& state);
 
     // A game kept from an earlier session replaces this one, as one step.
-    void resume(const GameState& state, PuzzleCollection collection);
+    void resume(const GameState& state);
 
   private:
     // Runs change as one step of the history: a step only when the game changed.
@@ -106,7 +106,6 @@ class Game {
     std::uint16_t solutionCount_ = 0;
     FileLabel label_;
     PuzzleCollection collection_;
-    FileLabel collectionLabel_;  // a save under another name is not the collection's
     History history_;
     Solver solver_;
 };

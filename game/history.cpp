@@ -22,7 +22,10 @@ bool operator==(const GameState& a, const GameState& b) {
     }
     return a.solveState == b.solveState && a.solutionCount == b.solutionCount &&
            a.file.fileName == b.file.fileName && a.file.caption == b.file.caption &&
-           a.collectionPosition == b.collectionPosition;
+           a.collection.puzzles == b.collection.puzzles &&
+           a.collection.position == b.collection.position &&
+           a.collection.label.fileName == b.collection.label.fileName &&
+           a.collection.label.caption == b.collection.label.caption;
 }
 
 bool operator!=(const GameState& a, const GameState& b) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history behind "ongedaan maken" and "opnieuw doen". Every change the user makes is one
 // step, kept as the whole game state before it: the board with its digits, kinds and options,
-// the solver's state and count, the file's label and the place in the collection. Undoing a step
+// the solver's state and count, the file's label and the collection with the place in it. Undoing a step
 // puts back what the step touched; a new step drops the steps that could be redone.
 #ifndef VAKKOOR_GAME_HISTORY_H
 #define VAKKOOR_GAME_HISTORY_H
@@ -12,23 +12,17 @@
 #include <string>
 
 #include "board.h"
+#include "puzzle.h"
 #include "solver.h"
 
 namespace vakkoor {
-
-// The name of the puzzle's file and the window caption, so that undoing a step that opened a
-// puzzle gives them back too.
-struct FileLabel {
-    std::string fileName;  // without its folder
-    std::string caption;   // UTF-8
-};
 
 struct GameState {
     Board board;
     SolveState solveState;
     std::uint16_t solutionCount;
     FileLabel file;
-    std::size_t collectionPosition;
+    PuzzleCollection collection;
 };
 
 bool operator==(const GameState& a, const GameState& b);

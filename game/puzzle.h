@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,22 @@ struct Puzzle {
 
 using PuzzleList = std::vector<Puzzle>;
 
-// The puzzles of the last file or text opened, so that the others can be shown in turn.
+// The name of the puzzle's file and the window caption, so that undoing a step that opened a
+// puzzle gives them back too.
+struct FileLabel {
+    std::string fileName;  // without its folder
+    std::string caption;   // UTF-8
+};
+
+// The puzzles of the last file or text opened, so that the others can be shown in turn. The
+// puzzles never change once opened, so every step of the history shares them.
 struct PuzzleCollection {
-    PuzzleList puzzles;
+    std::shared_ptr<const PuzzleList> puzzles = std::make_shared<const PuzzleList>();
     std::size_t position = 0;  // of the puzzle last shown, from 0
-    std::string name;          // the file's name without its folder; empty for pasted text
+    FileLabel label;           // under which it was opened; empty names for pasted text
+
+    std::size_t size() const { return puzzles->size(); }
+    const Puzzle& at(std::size_t i) const { return puzzles->at(i); }
 };
 
 // The 81-character line of the digits on a board, emptyMark for an empty cell, every digit

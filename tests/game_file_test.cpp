@@ -16,7 +16,7 @@ const std::string easy =
 
 // A game in the middle of play: a collection of two, the second shown, a player's digit, an
 // option taken away by hand, under a name with a backslash and a line end in it.
-KeptGame gameInPlay() {
+GameState gameInPlay() {
     Game game;
     game.openCollection({Puzzle::ofGivens(fillingOfLine(easy)),
                          Puzzle::ofGivens(fillingOfLine(readCollection("norvig_easy50.txt")[1]))},
@@ -35,30 +35,42 @@ KeptGame gameInPlay() {
     }
     EXPECT_TRUE(game.removeOption(other, static_cast<std::uint8_t>(lowestBit(game.board().at(other).options)),
                                   Mode::modePlay));
-    return {game.state(), game.collection()};
+    return game.state();
+}
+
+std::string allOptionsOf(const Board& board) {
+    std::string text;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        text += std::to_string(board.at(nr).options) + " ";
+    }
+    return text;
 }
 
 TEST(GameFileTest, KeepsEveryPartOfTheGame) {
-    const KeptGame kept = gameInPlay();
-    const std::optional<KeptGame> read = parseGameFile(gameFileText(kept));
+    const GameState kept = gameInPlay();
+    const std::optional<GameState> read = parseGameFile(gameFileText(kept));
     ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(read->state == kept.state);
-    EXPECT_EQ(read->collection.puzzles, kept.collection.puzzles);
+    EXPECT_EQ(allOptionsOf(read->board), allOptionsOf(kept.board));
+    EXPECT_EQ(Puzzle::ofBoard(read->board), Puzzle::ofBoard(kept.board));
+    EXPECT_EQ(read->solveState, kept.solveState);
+    EXPECT_EQ(read->file.fileName, "twee\\regels\nnaam.txt");
+    EXPECT_EQ(read->file.caption, kept.file.caption);
+    EXPECT_EQ(*read->collection.puzzles, *kept.collection.puzzles);
     EXPECT_EQ(read->collection.position, 1u);
-    EXPECT_EQ(read->collection.name, kept.collection.name);
-    EXPECT_EQ(read->state.file.fileName, "twee\\regels\nnaam.txt");
+    EXPECT_EQ(read->collection.label.fileName, kept.collection.label.fileName);
 }
 
 TEST(GameFileTest, AResumedGameIsOneStepBack) {
-    const KeptGame kept = gameInPlay();
+    const GameState kept = *parseGameFile(gameFileText(gameInPlay()));
     Game game;
     ASSERT_TRUE(game.enterDigit(1, 5, Mode::modeNew));
     const GameState before = game.state();
-    game.resume(kept.state, kept.collection);
-    EXPECT_TRUE(game.state() == kept.state);
-    EXPECT_EQ(game.collection().puzzles.size(), 2u);
+    game.resume(kept);
+    EXPECT_TRUE(game.state() == kept);
+    EXPECT_EQ(game.collection().size(), 2u);
     ASSERT_TRUE(game.undo());
     EXPECT_TRUE(game.state() == before);
+    EXPECT_EQ(game.collection().size(), 0u);
 }
 
 // The text with the kind of the first empty cell on the board made "given".
@@ -91,6 +103,7 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"a broken escape", replaced("\\\\", "\\x")},
         {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
         {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
+        {"a collection without its label", replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
         {"binary bytes", std::string("\0\1\2vakkoor", 10)},
     };
     for (const auto& [name, broken] : cases) {
@@ -102,7 +115,7 @@ TEST(GameFileTest, OnlyAGameUnderWayIsWorthResuming) {
     Board empty{};
     empty.clear();
     EXPECT_FALSE(worthResuming(empty));
-    EXPECT_TRUE(worthResuming(gameInPlay().state.board));
+    EXPECT_TRUE(worthResuming(gameInPlay().board));
 
     Game solved;
     solved.loadPuzzle(Puzzle::ofGivens(fillingOfLine(easy)), {});

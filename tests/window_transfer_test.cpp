@@ -254,6 +254,28 @@ class WindowTransferTest : public QObject {
         QCOMPARE(w.givens(), collection()[0]);
     }
 
+    // Undoing the paste of a smaller collection brings back the larger one with its place: the
+    // next puzzle is its own, not a place beyond the smaller one.
+    void undoAfterAnotherCollectionBringsBackTheFirst() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drie.sdm"));
+        writeText(path, collection()[0] + "\n" + collection()[1] + "\n" + collection()[2] + "\n");
+        WindowTest w;
+        w.desktop.answers = {path};
+        w.click(w.form->openBtn);
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        setClipboard(collection()[4] + "\n" + collection()[5] + "\n");
+        pressWith(w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.givens(), collection()[4]);
+
+        pressWith(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.givens(), collection()[1]);
+        pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
+        QCOMPARE(w.message(), QStringLiteral("puzzel 3 van 3"));
+        QCOMPARE(w.givens(), collection()[2]);
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : drie.sdm"));
+    }
+
     void pastedLinesAreACollection() {
         WindowTest w;
         setClipboard(collection()[4] + "\r\n" + collection()[5] + "\r\n");

@@ -67,7 +67,7 @@ const std::vector<Command> commands = {
      {Qt::Key_PageDown},
      [](const TForm1& form) {
          const PuzzleCollection& collection = form.game.collection();
-         return fileCommandAllowed(form) && collection.position + 1 < collection.puzzles.size();
+         return fileCommandAllowed(form) && collection.position + 1 < collection.size();
      },
      [](TForm1& form) { form.showCollectionPuzzle(1); }},
     {CommandGroup::file,

@@ -184,7 +184,7 @@ void TForm1::showCollectionPuzzle(int step) {
         return;
     }
     const PuzzleCollection& collection = game.collection();
-    const std::size_t count = collection.puzzles.size();
+    const std::size_t count = collection.size();
     if (count < 2) {
         setMessage(QStringLiteral("geen verzameling: open of plak eerst meer puzzels"));
         return;

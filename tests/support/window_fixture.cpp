@@ -62,7 +62,7 @@ void WindowTest::load(const std::string& line) {
     Game loaded;
     loaded.loadPuzzle(parsePuzzleLine(line, "test"), form->game.label());
     GameState state = loaded.state();
-    state.collectionPosition = form->game.collection().position;
+    state.collection = form->game.collection();
     form->game.restore(state);
     form->boardChanged();
 }
