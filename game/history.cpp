@@ -21,11 +21,7 @@ bool operator==(const GameState& a, const GameState& b) {
         }
     }
     return a.solveState == b.solveState && a.solutionCount == b.solutionCount &&
-           a.file.fileName == b.file.fileName && a.file.caption == b.file.caption &&
-           a.collection.puzzles == b.collection.puzzles &&
-           a.collection.position == b.collection.position &&
-           a.collection.label.fileName == b.collection.label.fileName &&
-           a.collection.label.caption == b.collection.label.caption;
+           a.file == b.file && a.collection == b.collection;
 }
 
 bool operator!=(const GameState& a, const GameState& b) {
@@ -38,8 +34,7 @@ void History::record(const GameState& before, const GameState& after) {
     if (before == after) {
         return;
     }
-    const bool touchesFile =
-        before.file.fileName != after.file.fileName || before.file.caption != after.file.caption;
+    const bool touchesFile = !(before.file == after.file);
     undoSteps.push_back({before, touchesFile});
     if (undoSteps.size() > limit) {
         undoSteps.pop_front();

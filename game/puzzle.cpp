@@ -46,6 +46,15 @@ Filling Puzzle::givens() const {
     return given;
 }
 
+bool operator==(const FileLabel& a, const FileLabel& b) {
+    return a.fileName == b.fileName && a.caption == b.caption;
+}
+
+bool operator==(const PuzzleCollection& a, const PuzzleCollection& b) {
+    return a.position == b.position && a.label == b.label &&
+           (a.puzzles == b.puzzles || *a.puzzles == *b.puzzles);
+}
+
 std::string boardToLine(const Board& board, char emptyMark) {
     return lineOf(board, emptyMark, [](const TCell&) { return true; });
 }

@@ -51,6 +51,10 @@ struct PuzzleCollection {
     const Puzzle& at(std::size_t i) const { return puzzles->at(i); }
 };
 
+bool operator==(const FileLabel& a, const FileLabel& b);
+// Equal places in equal puzzles under equal labels.
+bool operator==(const PuzzleCollection& a, const PuzzleCollection& b);
+
 // The 81-character line of the digits on a board, emptyMark for an empty cell, every digit
 // whatever its kind.
 std::string boardToLine(const Board& board, char emptyMark = '.');
