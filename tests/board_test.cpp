@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game_unit.h"
+#include "board.h"
 
 namespace vakkoor {
 namespace {
@@ -39,9 +39,9 @@ TEST(Geometry, MembersOfUnits) {
     const std::uint8_t group5[] = {31, 32, 33, 40, 41, 42, 49, 50, 51};
     const std::uint8_t group9[] = {61, 62, 63, 70, 71, 72, 79, 80, 81};
     for (std::uint8_t k = 1; k <= 9; ++k) {
-        EXPECT_EQ(groupCell(1, k), group1[k - 1]);
-        EXPECT_EQ(groupCell(5, k), group5[k - 1]);
-        EXPECT_EQ(groupCell(9, k), group9[k - 1]);
+        EXPECT_EQ(cellNr(groupCellX(1, k), groupCellY(1, k)), group1[k - 1]);
+        EXPECT_EQ(cellNr(groupCellX(5, k), groupCellY(5, k)), group5[k - 1]);
+        EXPECT_EQ(cellNr(groupCellX(9, k), groupCellY(9, k)), group9[k - 1]);
     }
     EXPECT_EQ(rowCell(3, 1), 19);
     EXPECT_EQ(colCell(3, 9), 75);
@@ -53,8 +53,7 @@ TEST(Geometry, GroupFunctionsAgreeAndCoverTheBoard) {
     std::set<int> seen;
     for (std::uint8_t g = 1; g <= 9; ++g) {
         for (std::uint8_t k = 1; k <= 9; ++k) {
-            const std::uint8_t nr = groupCell(g, k);
-            EXPECT_EQ(nr, cellNr(groupCellX(g, k), groupCellY(g, k)));
+            const std::uint8_t nr = cellNr(groupCellX(g, k), groupCellY(g, k));
             EXPECT_EQ(groupOf(nr), g);
             seen.insert(nr);
         }
@@ -62,38 +61,40 @@ TEST(Geometry, GroupFunctionsAgreeAndCoverTheBoard) {
     EXPECT_EQ(seen.size(), 81u);
 }
 
-TEST(Board, ClearBoardEmptiesEverythingItOwns) {
-    board[3][4] = TCell{ckGiven, 7, 0x080};
-    selCell = 12;
-    hoverCell = 13;
-    hoverOption = 4;
-    solveState = ssFound;
-    solutionCount = 5;
+TEST(Board, ClearEmptiesEveryCell) {
+    Board board{};
+    board[3][4] = TCell{CellKind::ckGiven, 7, 0x080};
+    board.at(81) = TCell{CellKind::ckPlayer, 2, 0};
 
-    clearBoard();
+    board.clear();
 
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const TCell& cell = cellAtNr(nr);
-        EXPECT_EQ(cell.kind, ckFree);
+        const TCell& cell = board.at(nr);
+        EXPECT_EQ(cell.kind, CellKind::ckFree);
         EXPECT_EQ(cell.digit, 0);
         EXPECT_EQ(cell.options, allOptions);
     }
-    EXPECT_EQ(selCell, 0);
-    EXPECT_EQ(hoverCell, 0);
-    EXPECT_EQ(hoverOption, 0);
-    EXPECT_EQ(solveState, ssFresh);
-    EXPECT_EQ(solutionCount, 5) << "the count belongs to the solve button";
-    EXPECT_FALSE(boardFull());
+    EXPECT_FALSE(board.full());
+}
+
+TEST(Board, CellNumbersAndColumnsAndRowsNameTheSameCells) {
+    Board board{};
+    board.clear();
+    board.at(cellNr(4, 7)).digit = 5;
+    EXPECT_EQ(board[4][7].digit, 5);
+    EXPECT_EQ(cellAtNr(board, cellNr(4, 7)).digit, 5);
+    EXPECT_EQ(board[7][4].digit, 0) << "x is the column, y the row";
 }
 
 TEST(Board, FullLooksOnlyAtDigits) {
-    clearBoard();
+    Board board{};
+    board.clear();
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        cellAtNr(nr) = TCell{static_cast<std::uint8_t>(nr % 3), 1, 0};  // all 1s, any kind
+        board.at(nr) = TCell{static_cast<CellKind>(nr % 3), 1, 0};  // all 1s, any kind
     }
-    EXPECT_TRUE(boardFull());
-    cellAtNr(81).digit = 0;
-    EXPECT_FALSE(boardFull());
+    EXPECT_TRUE(board.full());
+    board.at(81).digit = 0;
+    EXPECT_FALSE(board.full());
 }
 
 }  // namespace

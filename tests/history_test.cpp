@@ -2,42 +2,66 @@
 // The undo history: steps back and forth, what a step gives back, and its bound.
 #include <gtest/gtest.h>
 
-#include "game_unit.h"
+#include "game.h"
+#include "history.h"
+#include "puzzles.h"
 
 namespace vakkoor {
 namespace {
 
+// An empty board with the player's d in cell nr (none for 0), the solver fresh.
 GameState withDigit(std::uint8_t nr, std::uint8_t d, const FileLabel& file = {}) {
-    clearBoard();
+    Board board{};
+    board.clear();
     if (d != 0) {
-        cellAtNr(nr) = TCell{ckPlayer, d, digitMask(d)};
+        board.at(nr) = TCell{CellKind::ckPlayer, d, digitMask(d)};
     }
-    return currentGame(file);
+    return {board, SolveState::ssFresh, 0, file, {}};
 }
 
-TEST(History, StatesCaptureAndRestoreTheBoardAndTheSolver) {
-    clearBoard();
-    cellAtNr(17) = TCell{ckGiven, 4, digitMask(4)};
-    cellAtNr(30).options = digitMask(2);
-    solveState = ssFound;
-    solutionCount = 12;
-    const GameState saved = currentGame({"a.sdk", "Vakkoor : a.sdk"});
-    clearBoard();
-    solutionCount = 0;
-    EXPECT_NE(currentGame(saved.file), saved);
-    restoreGame(saved);
-    EXPECT_EQ(currentGame(saved.file), saved);
-    EXPECT_EQ(cellAtNr(17).digit, 4);
-    EXPECT_EQ(cellAtNr(30).options, digitMask(2));
-    EXPECT_EQ(solveState, ssFound);
-    EXPECT_EQ(solutionCount, 12);
+TEST(History, AGameGivesItsStateAndTakesOneBackWithoutAStep) {
+    GameState saved = withDigit(1, 0, {"a.sdk", "Vakkoor : a.sdk"});
+    saved.board.at(17) = TCell{CellKind::ckGiven, 4, digitMask(4)};
+    saved.board.at(30).options = digitMask(2);
+    saved.solveState = SolveState::ssFound;
+    saved.solutionCount = 12;
+    saved.collection.position = 3;
+
+    Game game;
+    EXPECT_NE(game.state(), saved);
+    game.restore(saved);
+    EXPECT_EQ(game.state(), saved);
+    EXPECT_FALSE(game.canUndo()) << "putting a state back is no change of the user's";
+    EXPECT_EQ(game.board().at(17).digit, 4);
+    EXPECT_EQ(game.board().at(30).options, digitMask(2));
+    EXPECT_EQ(game.solveState(), SolveState::ssFound);
+    EXPECT_EQ(game.solutionCount(), 12);
+    EXPECT_EQ(game.label().caption, "Vakkoor : a.sdk");
+    EXPECT_EQ(game.collection().position, 3u);
+
     // Any one field makes another state.
-    GameState other = saved;
-    other.file.caption = "Vakkoor : ";
-    EXPECT_NE(other, saved);
-    other = saved;
-    other.board[9][9].options ^= digitMask(1);
-    EXPECT_NE(other, saved);
+    const struct {
+        const char* field;
+        void (*change)(GameState& state);
+    } fields[] = {
+        {"caption", [](GameState& state) { state.file.caption = "Vakkoor : "; }},
+        {"file name", [](GameState& state) { state.file.fileName = "b.sdk"; }},
+        {"options", [](GameState& state) { state.board[9][9].options ^= digitMask(1); }},
+        {"digit", [](GameState& state) { state.board[1][1].digit = 1; }},
+        {"kind", [](GameState& state) { state.board.at(17).kind = CellKind::ckPlayer; }},
+        {"solve state", [](GameState& state) { state.solveState = SolveState::ssNone; }},
+        {"solution count", [](GameState& state) { state.solutionCount = 13; }},
+        {"place in the collection", [](GameState& state) { state.collection.position = 4; }},
+        {"collection",
+         [](GameState& state) {
+             state.collection.puzzles = std::make_shared<const PuzzleList>(PuzzleList(2));
+         }},
+    };
+    for (const auto& field : fields) {
+        GameState other = saved;
+        field.change(other);
+        EXPECT_NE(other, saved) << field.field;
+    }
 }
 
 TEST(History, UndoAndRedoWalkTheSteps) {
