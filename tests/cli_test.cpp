@@ -93,9 +93,10 @@ TEST(CliConvert, PlayerDigitsStayPlayerDigitsInPuzzleFiles) {
     bytes[2] = 7, bytes[3] = 1;  // a given 7 in cell 10
     const std::string in = writeFile("player.sdk", bytes);
 
+    // A line is the puzzle: its givens alone, as the window saves one.
     const std::string line = tempPath("player.txt");
     ASSERT_EQ(runTool({"convert", in, line}).status, exitOk);
-    EXPECT_EQ(readFile(line), "4" + std::string(8, '.') + "7" + std::string(71, '.') + "\n");
+    EXPECT_EQ(readFile(line), std::string(9, '.') + "7" + std::string(71, '.') + "\n");
 
     const std::string copy = tempPath("copy.sdk");
     ASSERT_EQ(runTool({"convert", in, copy}).status, exitOk);

@@ -14,20 +14,30 @@
 #include <vector>
 
 #include "full_disk.h"
-#include "game_unit.h"
+#include "game.h"
 #include "io_unit.h"
 #include "puzzles.h"
+#include "solver.h"
 
 namespace vakkoor {
 namespace {
 
 using testing::boardDigits;
 
+constexpr CellKind ckFree = CellKind::ckFree;
+constexpr CellKind ckGiven = CellKind::ckGiven;
+constexpr CellKind ckPlayer = CellKind::ckPlayer;
+
+// An empty board, as a test fills it in.
+Board emptyBoard() {
+    Board board{};
+    board.clear();
+    return board;
+}
+
 class PuzzleFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        clearBoard();
-        resetFileState();
         prefix_ = ::testing::TempDir() + "vakkoor_io_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
@@ -47,58 +57,57 @@ class PuzzleFiles : public ::testing::Test {
     std::string prefix_;
 };
 
-std::vector<std::uint8_t> imageBytes() {
-    return {fileGrid.begin(), fileGrid.end()};
+std::vector<std::uint8_t> bytesOf(const std::string& data) {
+    return {data.begin(), data.end()};
 }
 
 TEST_F(PuzzleFiles, SavesDigitsAndGivenFlagsColumnByColumn) {
-    cellAtNr(1) = TCell{ckGiven, 5, 0};
-    cellAtNr(10) = TCell{ckPlayer, 3, 0};
-    cellAtNr(9) = TCell{ckGiven, 7, 0};
-    cellAtNr(81) = TCell{ckFree, 4, 0};  // written by the solver
-    boardToGrid();
+    Board board = emptyBoard();
+    board.at(1) = TCell{ckGiven, 5, 0};
+    board.at(10) = TCell{ckPlayer, 3, 0};
+    board.at(9) = TCell{ckGiven, 7, 0};
+    board.at(81) = TCell{ckFree, 4, 0};  // written by the solver
 
     std::vector<std::uint8_t> expected(162, 0);
     expected[0] = 5, expected[1] = 1;      // column 1, row 1
     expected[2] = 3, expected[3] = 0;      // column 1, row 2
     expected[144] = 7, expected[145] = 1;  // column 9, row 1
     expected[160] = 4, expected[161] = 0;  // column 9, row 9: solver digits are not givens
-    EXPECT_EQ(imageBytes(), expected);
+    EXPECT_EQ(bytesOf(puzzleFileBytes(board)), expected);
 }
 
 TEST_F(PuzzleFiles, ReadsKindsFromThePairs) {
-    fileGrid = {};
-    fileGrid[0] = 5, fileGrid[1] = 1;
-    fileGrid[2] = 3, fileGrid[3] = 0;
-    fileGrid[4] = 0, fileGrid[5] = 1;    // no digit: empty whatever the flag
-    fileGrid[6] = 4, fileGrid[7] = 200;  // any non-zero flag marks a given
-    board[5][5] = TCell{ckPlayer, 9, 0x3FE};
-    gridToBoard();
+    std::string data(162, '\0');
+    data[0] = 5, data[1] = 1;
+    data[2] = 3, data[3] = 0;
+    data[4] = 0, data[5] = 1;                       // no digit: empty whatever the flag
+    data[6] = 4, data[7] = static_cast<char>(200);  // any non-zero flag marks a given
+    ASSERT_EQ(puzzleFileFault(data), "");
+    const Puzzle puzzle = puzzleOfFile(data);
 
-    EXPECT_EQ(cellAtNr(1).kind, ckGiven);
-    EXPECT_EQ(cellAtNr(1).digit, 5);
-    EXPECT_EQ(cellAtNr(10).kind, ckPlayer);
-    EXPECT_EQ(cellAtNr(10).digit, 3);
-    EXPECT_EQ(cellAtNr(19).kind, ckFree);
-    EXPECT_EQ(cellAtNr(19).digit, 0);
-    EXPECT_EQ(cellAtNr(28).kind, ckGiven);
-    EXPECT_EQ(cellAtNr(28).digit, 4);
-    EXPECT_EQ(board[5][5].kind, ckFree) << "every cell is overwritten";
-    EXPECT_EQ(board[5][5].options, 0x3FE) << "options are left to the caller";
+    EXPECT_EQ(puzzle.kinds[0], ckGiven);
+    EXPECT_EQ(puzzle.digits[0], 5);
+    EXPECT_EQ(puzzle.kinds[9], ckPlayer);
+    EXPECT_EQ(puzzle.digits[9], 3);
+    EXPECT_EQ(puzzle.kinds[18], ckFree);
+    EXPECT_EQ(puzzle.digits[18], 0);
+    EXPECT_EQ(puzzle.kinds[27], ckGiven);
+    EXPECT_EQ(puzzle.digits[27], 4);
+    EXPECT_EQ(puzzle.kinds[40], ckFree) << "every other cell is empty";
+    EXPECT_EQ(puzzle.digits[40], 0);
 }
 
 TEST_F(PuzzleFiles, SolverDigitsComeBackAsPlayerDigits) {
-    testing::loadLine(testing::readCollection("norvig_easy50.txt").front());
-    ASSERT_EQ(solveLiteral(ssFresh), ssFound);
-    const std::string solved = boardDigits();
-    boardToGrid();
-    const std::string path = write("solved.sdk", imageBytes());
+    Board board = testing::boardOfLine(testing::readCollection("norvig_easy50.txt").front());
+    ASSERT_EQ(solveLiteral(board, SolveState::ssFresh), SolveState::ssFound);
+    const std::string solved = boardDigits(board);
+    const std::string path = write("solved.sdk", bytesOf(puzzleFileBytes(board)));
 
-    clearBoard();
-    loadImage(readPuzzles(path).at(0));
-    EXPECT_EQ(boardDigits(), solved);
+    Game game;
+    game.loadPuzzle(readPuzzles(path).at(0), {});
+    EXPECT_EQ(boardDigits(game.board()), solved);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        EXPECT_NE(cellAtNr(nr).kind, ckFree) << int(nr);
+        EXPECT_NE(game.board().at(nr).kind, ckFree) << int(nr);
     }
 }
 
@@ -106,9 +115,9 @@ TEST_F(PuzzleFiles, ReadsOnlyTheFirst162Bytes) {
     std::vector<std::uint8_t> bytes(200, 0);
     bytes[0] = 8, bytes[1] = 1;
     bytes[170] = 99;  // beyond the record
-    const PuzzleImage image = readPuzzles(write("long.sdk", bytes)).at(0);
-    EXPECT_EQ(image[0], 8);
-    EXPECT_EQ(image[1], 1);
+    const Puzzle puzzle = readPuzzles(write("long.sdk", bytes)).at(0);
+    EXPECT_EQ(puzzle.digits[0], 8);
+    EXPECT_EQ(puzzle.kinds[0], ckGiven);
 }
 
 TEST_F(PuzzleFiles, ReadErrorsNameTheFileAndTheReasonAndChangeNothing) {
@@ -136,35 +145,16 @@ TEST_F(PuzzleFiles, ReadErrorsNameTheFileAndTheReasonAndChangeNothing) {
     EXPECT_THROW(readPuzzles(prefix_ + "_missing.sdk"), ReadError);
 }
 
-TEST_F(PuzzleFiles, OpenParamFileLoadsTheFirstArgument) {
+// A file opened as the program opens one: read whole, then shown under its name.
+TEST_F(PuzzleFiles, AnOpenedFileIsShownUnderItsName) {
     std::vector<std::uint8_t> bytes(162, 0);
     bytes[0] = 6, bytes[1] = 1;
     const std::string path = write("start.sdk", bytes);
-    const char* args[] = {"vakkoor", path.c_str()};
-    ASSERT_TRUE(openParamFile(2, args));
-    EXPECT_EQ(cellAtNr(1).digit, 6);
-    EXPECT_EQ(fileName, baseName(path));
-    EXPECT_EQ(fileName.find('/'), std::string::npos);
-}
-
-TEST_F(PuzzleFiles, OpenParamFileWithoutAFile) {
-    const char* none[] = {"vakkoor"};
-    const char* empty[] = {"vakkoor", ""};
-    EXPECT_FALSE(openParamFile(1, none));
-    EXPECT_FALSE(openParamFile(2, empty));
-    EXPECT_EQ(fileName, "");
-}
-
-TEST_F(PuzzleFiles, FailedOpenParamFileKeepsBoardAndName) {
-    cellAtNr(1) = TCell{ckGiven, 2, 0};
-    fileName = "oud.sdk";
-    fileGrid[0] = 2;
-    const std::string path = write("bad.sdk", std::vector<std::uint8_t>(161, 0));
-    const char* args[] = {"vakkoor", path.c_str()};
-    EXPECT_THROW(openParamFile(2, args), ReadError);
-    EXPECT_EQ(cellAtNr(1).digit, 2);
-    EXPECT_EQ(fileName, "oud.sdk");
-    EXPECT_EQ(fileGrid[0], 2);
+    Game game;
+    game.openCollection(readPuzzles(path), {baseName(path), "Vakkoor : " + baseName(path)});
+    EXPECT_EQ(game.board().at(1).digit, 6);
+    EXPECT_EQ(game.label().fileName, baseName(path));
+    EXPECT_EQ(game.label().fileName.find('/'), std::string::npos);
 }
 
 TEST(BaseName, FollowsLinuxPaths) {
@@ -179,25 +169,28 @@ TEST(BaseName, FollowsLinuxPaths) {
     }
 }
 
-TEST_F(PuzzleFiles, OpenParamFileRemembersACollection) {
+TEST_F(PuzzleFiles, AFileOfLinesOpensAsACollection) {
     const std::vector<std::string> lines = testing::readCollection("norvig_easy50.txt");
     std::string text;
     for (const std::string& line : lines) {
         text += line + "\n";
     }
     const std::string path = write("verzameling.txt", text);
-    const char* args[] = {"vakkoor", path.c_str()};
-    ASSERT_TRUE(openParamFile(2, args));
-    EXPECT_EQ(givensToLine(), lines[0]);
-    EXPECT_EQ(openedCollection.puzzles.size(), lines.size());
-    EXPECT_EQ(openedCollection.position, 0u);
-    EXPECT_EQ(openedCollection.name, baseName(path));
+    const FileLabel label{baseName(path), "Vakkoor : " + baseName(path)};
+    Game game;
+    game.openCollection(readPuzzles(path), label);
+    EXPECT_EQ(givensToLine(game.board()), lines[0]);
+    EXPECT_EQ(game.collection().size(), lines.size());
+    EXPECT_EQ(game.collection().position, 0u);
+    EXPECT_EQ(game.collection().label.fileName, baseName(path));
 
-    fileName = "later.sdk";
-    loadCollectionPuzzle(49);
-    EXPECT_EQ(givensToLine(), lines[49]);
-    EXPECT_EQ(fileName, baseName(path));
-    EXPECT_EQ(openedCollection.position, 49u);
+    // Saved under another name, then on to another puzzle of the collection.
+    game.relabel({"later.sdk", "Vakkoor : later.sdk"});
+    game.showCollectionPuzzle(49);
+    EXPECT_EQ(givensToLine(game.board()), lines[49]);
+    EXPECT_EQ(game.label().fileName, label.fileName);
+    EXPECT_EQ(game.label().caption, label.caption);
+    EXPECT_EQ(game.collection().position, 49u);
 }
 
 std::string readFile(const std::string& path) {
@@ -226,7 +219,7 @@ TEST_F(PuzzleFiles, ReadsAreBounded) {
     // Endless zeros begin with a puzzle file of an empty board; the rest is never read.
     const PuzzleList zeros = readPuzzles("/dev/zero");
     ASSERT_EQ(zeros.size(), 1u);
-    EXPECT_EQ(zeros[0], PuzzleImage{});
+    EXPECT_EQ(zeros[0], Puzzle{});
 
     EXPECT_THROW(readPuzzles(::testing::TempDir()), ReadError);
     try {
@@ -344,8 +337,9 @@ TEST_F(SafeWriter, AFailedWriteLeavesTheOldFile) {
         } catch (const WriteError& e) {
             EXPECT_EQ(std::string(e.what()), path + ": schrijven mislukt");
         }
-        cellAtNr(1) = TCell{ckGiven, 5, 0};
-        EXPECT_THROW(writePuzzle(path), WriteError);
+        Board board = emptyBoard();
+        board.at(1) = TCell{ckGiven, 5, 0};
+        EXPECT_THROW(writePuzzle(board, path), WriteError);
     }
     EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(filesInFolder(), 1u) << "the temporary file is removed";
@@ -374,15 +368,19 @@ TEST_F(SafeWriter, KeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+// The puzzle file keeps the player's digits; the line is the puzzle, its givens alone.
 TEST_F(SafeWriter, WritePuzzleChoosesTheFormByName) {
-    cellAtNr(1) = TCell{ckGiven, 5, 0};
-    cellAtNr(10) = TCell{ckPlayer, 3, 0};
-    writePuzzle(folder() + "/a.SDK");
-    writePuzzle(folder() + "/a.txt");
+    Board board = emptyBoard();
+    board.at(1) = TCell{ckGiven, 5, 0};
+    board.at(10) = TCell{ckPlayer, 3, 0};
+    writePuzzle(board, folder() + "/a.SDK");
+    writePuzzle(board, folder() + "/a.txt");
     std::string expected(162, '\0');
     expected[0] = 5, expected[1] = 1, expected[2] = 3;
     EXPECT_EQ(readFile(folder() + "/a.SDK"), expected);
-    EXPECT_EQ(readFile(folder() + "/a.txt"), "5........3" + std::string(71, '.') + "\n");
+    EXPECT_EQ(readFile(folder() + "/a.txt"), "5" + std::string(80, '.') + "\n");
+    EXPECT_EQ(savedForm(board, "b.sdk"), expected);
+    EXPECT_EQ(savedForm(board, "b"), readFile(folder() + "/a.txt"));
 }
 
 TEST(FileNames, ExtensionsInAnyCase) {
@@ -392,8 +390,6 @@ TEST(FileNames, ExtensionsInAnyCase) {
     for (const char* name : {"asdk", "a.sdk.txt", "sdk", "a.txt"}) {
         EXPECT_FALSE(hasSdkExtension(name)) << name;
     }
-    EXPECT_TRUE(hasTxtExtension("map/a.TXT"));
-    EXPECT_FALSE(hasTxtExtension("a.txt.sdk"));
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
 
 namespace vakkoor {
 namespace {
 
-// The givens of an image as an 81-character line, "." for every other cell.
-std::string givensOf(const PuzzleImage& image) {
-    clearBoard();
-    loadImage(image);
-    return givensToLine();
+// The givens of a puzzle on the board as an 81-character line, "." for every other cell.
+std::string givensOf(const Puzzle& puzzle) {
+    return givensToLine(testing::boardOfPuzzle(puzzle));
 }
 
 // A line's cells as nine rows, each row's cells joined as makeRow says.
@@ -97,12 +94,11 @@ TEST(PuzzleForms, EveryFormGivesThePuzzle) {
 }
 
 TEST(PuzzleForms, TextDigitsBecomeGivens) {
-    clearBoard();
-    loadImage(parsePuzzles(puzzle, "tekst").at(0));
+    const Board board = testing::boardOfPuzzle(parsePuzzles(puzzle, "tekst").at(0));
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const char ch = puzzle[nr - 1];
-        EXPECT_EQ(cellAtNr(nr).kind, ch == '.' ? ckFree : ckGiven) << int(nr);
-        EXPECT_EQ(cellAtNr(nr).digit, ch == '.' ? 0 : ch - '0') << int(nr);
+        EXPECT_EQ(board.at(nr).kind, ch == '.' ? CellKind::ckFree : CellKind::ckGiven) << int(nr);
+        EXPECT_EQ(board.at(nr).digit, ch == '.' ? 0 : ch - '0') << int(nr);
     }
 }
 
@@ -201,13 +197,30 @@ TEST(PuzzleForms, OneLine) {
 }
 
 TEST(PuzzleForms, LinesOfTheBoard) {
-    clearBoard();
-    cellAtNr(1) = TCell{ckGiven, 5, 0};
-    cellAtNr(2) = TCell{ckPlayer, 3, 0};
-    cellAtNr(81) = TCell{ckFree, 4, 0};  // written by the solver
-    EXPECT_EQ(givensToLine(), "5" + std::string(80, '.'));
-    EXPECT_EQ(boardToLine(), "53" + std::string(78, '.') + "4");
-    EXPECT_EQ(boardToLine('0'), "53" + std::string(78, '0') + "4");
+    Board board{};
+    board.clear();
+    board.at(1) = TCell{CellKind::ckGiven, 5, 0};
+    board.at(2) = TCell{CellKind::ckPlayer, 3, 0};
+    board.at(81) = TCell{CellKind::ckFree, 4, 0};  // written by the solver
+    EXPECT_EQ(givensToLine(board), "5" + std::string(80, '.'));
+    EXPECT_EQ(boardToLine(board), "53" + std::string(78, '.') + "4");
+    EXPECT_EQ(boardToLine(board, '0'), "53" + std::string(78, '0') + "4");
+    EXPECT_EQ(testing::lineOfFilling(givensOnBoard(board)), "5" + std::string(80, '.'));
+}
+
+// A puzzle taken from a board and put on another gives back every digit and who gave it.
+TEST(PuzzleForms, APuzzleKeepsTheDigitsAndTheirKinds) {
+    Board board = testing::boardOfLine(puzzle);
+    board.at(2) = TCell{CellKind::ckPlayer, 9, 0};  // an empty cell of the puzzle
+    ASSERT_EQ(puzzle[1], '.');
+    const Puzzle taken = Puzzle::ofBoard(board);
+    const Board back = testing::boardOfPuzzle(taken);
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        EXPECT_EQ(back.at(nr).digit, board.at(nr).digit) << int(nr);
+        EXPECT_EQ(back.at(nr).kind, board.at(nr).kind) << int(nr);
+    }
+    EXPECT_EQ(testing::lineOfFilling(taken.givens()), puzzle) << "the player's 9 is no given";
+    EXPECT_EQ(Puzzle::ofGivens(taken.givens()), parsePuzzleLine(puzzle, "regel"));
 }
 
 }  // namespace
