@@ -3,13 +3,14 @@
 // the limit, and the filling it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "band_search.h"
-#include "game_unit.h"
 #include "puzzles.h"
+#include "solver.h"
 
 namespace vakkoor {
 namespace {
@@ -108,9 +109,14 @@ TEST(BandFillings, CountStopsAtTheLimitAndReportsARealFilling) {
 
 TEST(BandFillings, UniquePuzzlesHaveOneFillingThatKeepsTheGivens) {
     for (const char* name : {"norvig_top95.txt", "forum_hardest_1106.txt", "plb_hard20.txt"}) {
-        for (const std::string& line : readCollection(name)) {
+        const std::vector<std::string> lines = readCollection(name);
+        const std::vector<testing::SolutionRange> counts = testing::expectedCounts(name);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             Filling first{};
-            ASSERT_EQ(countBandFillings(*candidatesOfLine(line), 2, first), 1) << line;
+            ASSERT_EQ(countBandFillings(*candidatesOfLine(line), 2, first),
+                      static_cast<int>(std::min(counts[i].most, 2ul)))
+                << line;
             const std::string digits = digitsOf(first);
             EXPECT_TRUE(isValidSolution(digits) && keepsGivens(line, digits)) << line;
         }
@@ -120,9 +126,11 @@ TEST(BandFillings, UniquePuzzlesHaveOneFillingThatKeepsTheGivens) {
 // The presses of the solve button until none is left: a search in cell order, above each
 // solution shown.
 int pressesUntilNone(const std::string& line) {
-    testing::loadLine(line);
+    Board board = testing::boardOfLine(line);
+    Solver solver;
     int presses = 0;
-    for (std::uint8_t state = ssFresh; (state = solve(state)) == ssFound;) {
+    for (SolveState state = SolveState::ssFresh;
+         (state = solver.solve(board, state)) == SolveState::ssFound;) {
         ++presses;
     }
     return presses;
@@ -144,7 +152,7 @@ TEST(BandFillings, CountEveryFillingAsThePressesShowThem) {
 }
 
 TEST(BandFillings, PuzzlesWithoutSolutionHaveNone) {
-    for (const char* name : {"no_solution.txt", "tdoku_test_no_solution.txt"}) {
+    for (const std::string& name : testing::collectionsWhereEveryPuzzleHas(0)) {
         for (const std::string& line : readCollection(name)) {
             Filling first{};
             const std::optional<BandCandidates> bands = candidatesOfLine(line);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,20 +19,16 @@ using testing::lineOfFilling;
 using testing::readCollection;
 
 TEST(SolutionCount, CountsTheCollectionsUpToTwo) {
-    struct Case {
-        const char* file;
-        int count;
-    };
-    const Case cases[] = {
-        {"norvig_easy50.txt", 1},          {"plb_hard20.txt", 1},
-        {"tdoku_test_unique.txt", 1},      {"no_solution.txt", 0},
-        {"tdoku_test_no_solution.txt", 0}, {"conflicting.txt", 0},
-        {"multi_solution.txt", 2},         {"tdoku_test_multi_solution.txt", 2},
-    };
-    for (const Case& c : cases) {
-        for (const std::string& line : readCollection(c.file)) {
+    for (const char* file : {"norvig_easy50.txt", "plb_hard20.txt", "tdoku_test_unique.txt",
+                             "no_solution.txt", "tdoku_test_no_solution.txt", "conflicting.txt",
+                             "multi_solution.txt", "tdoku_test_multi_solution.txt"}) {
+        const std::vector<std::string> lines = readCollection(file);
+        const std::vector<testing::SolutionRange> counts = testing::expectedCounts(file);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             const SolutionCount counted = countSolutions(fillingOfLine(line));
-            EXPECT_EQ(counted.count, c.count) << c.file << ": " << line;
+            EXPECT_EQ(counted.count, static_cast<int>(std::min(counts[i].most, 2ul)))
+                << file << ": " << line;
             if (counted.count > 0) {
                 EXPECT_TRUE(isValidSolution(lineOfFilling(counted.solution))) << line;
                 EXPECT_TRUE(testing::keepsGivens(line, lineOfFilling(counted.solution))) << line;

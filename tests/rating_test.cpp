@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli.h"
 #include "cli_run.h"
-#include "game_unit.h"
 #include "puzzle_check.h"
 #include "puzzle_maker.h"
 #include "puzzles.h"
@@ -67,11 +65,17 @@ TEST(Rating, LevelsAndStepsOfTheFixtures) {
     }
 }
 
+// The first line of a collection and its solutions as a rating counts them: 0, 1, or 2 for more.
+std::pair<std::string, int> firstOf(const std::string& collection) {
+    const unsigned long count = testing::expectedCounts(collection).front().most;
+    return {readCollection(collection).front(), static_cast<int>(std::min(count, 2ul))};
+}
+
 TEST(Rating, OnlyPuzzlesWithOneSolutionHaveALevel) {
     const std::pair<std::string, int> cases[] = {
-        {readCollection("no_solution.txt")[0], 0},
-        {readCollection("conflicting.txt")[0], 0},
-        {readCollection("multi_solution.txt")[0], 2},
+        firstOf("no_solution.txt"),
+        firstOf("conflicting.txt"),
+        firstOf("multi_solution.txt"),
         {std::string(81, '.'), 2},
     };
     for (const auto& [puzzle, solutions] : cases) {
@@ -206,16 +210,18 @@ TEST(CliGenerate, BadArgumentsAreRefused) {
 
 // The puzzle with player digits in the cells played: the solution's digit, or in the cells of
 // wrong the digit after it.
-void loadWithPlayerDigits(const std::string& puzzle, const std::vector<std::uint8_t>& played,
-                          const std::vector<std::uint8_t>& wrong) {
-    testing::loadLine(puzzle);
+Board withPlayerDigits(const std::string& puzzle, const std::vector<std::uint8_t>& played,
+                       const std::vector<std::uint8_t>& wrong) {
+    Board board = testing::boardOfLine(puzzle);
     const Filling solution = countSolutions(fillingOfLine(puzzle)).solution;
     for (const std::uint8_t nr : played) {
         const bool isWrong = std::find(wrong.begin(), wrong.end(), nr) != wrong.end();
         const std::uint8_t right = solution[nr - 1];
-        cellAtNr(nr) = TCell{ckPlayer, isWrong ? static_cast<std::uint8_t>(right % 9 + 1) : right,
-                             digitMask(right)};
+        board.at(nr) =
+            TCell{CellKind::ckPlayer, isWrong ? static_cast<std::uint8_t>(right % 9 + 1) : right,
+                  digitMask(right)};
     }
+    return board;
 }
 
 TEST(PuzzleCheck, ReportsSolutionsLevelAndTheFirstWrongDigit) {
@@ -240,13 +246,9 @@ TEST(PuzzleCheck, ReportsSolutionsLevelAndTheFirstWrongDigit) {
         {readCollection("no_solution.txt")[0], {}, {}, "geen oplossing", 0},
     };
     for (const Case& c : cases) {
-        loadWithPlayerDigits(c.puzzle, c.played, c.wrong);
-        TCell before[10][10];
-        std::copy(&board[0][0], &board[0][0] + 100, &before[0][0]);
-        const PuzzleCheck check = checkBoard();
+        const PuzzleCheck check = checkBoard(withPlayerDigits(c.puzzle, c.played, c.wrong));
         EXPECT_EQ(checkMessage(check), c.message);
         EXPECT_EQ(check.firstWrongCell, c.firstWrong) << c.message;
-        EXPECT_EQ(std::memcmp(before, board, sizeof before), 0) << "the check changes nothing";
     }
 }
 

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
 #include "puzzles.h"
+#include "solver.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VAKKOOR_SANITIZED 1
@@ -27,33 +28,50 @@ constexpr std::size_t sampleStep = 20;
 #endif
 
 using testing::boardDigits;
+using testing::boardOfLine;
 using testing::emptyBoardOf;
+using testing::expectedCounts;
 using testing::isValidSolution;
 using testing::keepsGivens;
-using testing::loadLine;
 using testing::readCollection;
+using testing::SolutionRange;
+
+// More presses than this are left to the solver benchmark, which counts every solution.
+constexpr unsigned long pressLimit = 100000;
 
 // Presses the solve button until there is no solution left, checking each one; returns how
 // many there were, or stops at limit.
 unsigned long countSolutions(const std::string& line, unsigned long limit) {
-    loadLine(line);
-    solveState = ssFresh;
+    Board board = boardOfLine(line);
+    Solver solver;
+    SolveState state = SolveState::ssFresh;
     std::string previous;
     unsigned long found = 0;
-    while (found < limit && (solveState = solve(solveState)) == ssFound) {
-        const std::string digits = boardDigits();
+    while (found < limit && (state = solver.solve(board, state)) == SolveState::ssFound) {
+        const std::string digits = boardDigits(board);
         EXPECT_TRUE(isValidSolution(digits) && keepsGivens(line, digits)) << line << "\n" << digits;
         EXPECT_LT(previous, digits) << line << ": solutions out of order";
         previous = digits;
         ++found;
     }
     if (found < limit) {
-        EXPECT_EQ(boardDigits(), emptyBoardOf(line)) << line << ": free cells not emptied";
+        EXPECT_EQ(boardDigits(board), emptyBoardOf(line)) << line << ": free cells not emptied";
     }
     return found;
 }
 
-class UniqueCollection : public ::testing::TestWithParam<const char*> {};
+// The collections whose puzzles all have one solution, and those whose puzzles have none,
+// as the puzzle folder's counts list them.
+const std::vector<std::string>& uniqueCollections() {
+    static const std::vector<std::string> names = testing::collectionsWhereEveryPuzzleHas(1);
+    return names;
+}
+const std::vector<std::string>& unsolvableCollections() {
+    static const std::vector<std::string> names = testing::collectionsWhereEveryPuzzleHas(0);
+    return names;
+}
+
+class UniqueCollection : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(UniqueCollection, OneSolutionKeepingTheGivensThenNoFurther) {
     for (const std::string& line : readCollection(GetParam())) {
@@ -61,17 +79,20 @@ TEST_P(UniqueCollection, OneSolutionKeepingTheGivensThenNoFurther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Collections, UniqueCollection,
-                         ::testing::Values("norvig_easy50.txt", "norvig_top95.txt",
-                                           "norvig_hardest.txt", "magictour_top1465.txt",
-                                           "royle_17clue_first5000.txt",
-                                           "forum_hardest_1905_11plus_first5000.txt",
-                                           "forum_hardest_1106.txt", "plb_hard20.txt",
-                                           "tdoku_test_unique.txt"));
+std::string collectionName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(0, info.param.find('.'));
+    for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+}
 
-class NoSolutionCollection : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Collections, UniqueCollection, ::testing::ValuesIn(uniqueCollections()),
+                         collectionName);
 
-// conflicting.txt belongs here too: each repeated clue leaves some digit too few places.
+class NoSolutionCollection : public ::testing::TestWithParam<std::string> {};
+
+// conflicting.txt is among these: each repeated clue leaves some digit too few places.
 TEST_P(NoSolutionCollection, NoSolutionAndTheBoardUnchanged) {
     for (const std::string& line : readCollection(GetParam())) {
         EXPECT_EQ(countSolutions(line, 1), 0u) << line;
@@ -79,42 +100,62 @@ TEST_P(NoSolutionCollection, NoSolutionAndTheBoardUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, NoSolutionCollection,
-                         ::testing::Values("tdoku_test_no_solution.txt", "no_solution.txt",
-                                           "conflicting.txt"));
+                         ::testing::ValuesIn(unsolvableCollections()), collectionName);
 
-TEST(MultiSolutionCollections, CountsOfTheListedPuzzles) {
-    const std::vector<unsigned long> tdokuCounts = {125, 601, 113, 122, 91,  132, 13, 9,
-                                                    3,   102, 633, 787, 838, 826, 847};
-    const std::vector<std::string> tdoku = readCollection("tdoku_test_multi_solution.txt");
-    ASSERT_EQ(tdoku.size(), tdokuCounts.size());
-    for (std::size_t i = 0; i < tdoku.size(); ++i) {
-        EXPECT_EQ(countSolutions(tdoku[i], 100000), tdokuCounts[i]) << "line " << i + 1;
+// Every collection of the folder has its counts, one for each puzzle; a slip in them would drop
+// a collection from the suites above without a word.
+TEST(ExpectedCounts, EveryCollectionHasACountForEachPuzzle) {
+    std::vector<std::string> listed = testing::countedCollections();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, testing::collectionFiles());
+    for (const std::string& name : listed) {
+        EXPECT_EQ(expectedCounts(name).size(), readCollection(name).size()) << name;
     }
-
-    const std::vector<unsigned long> madeCounts = {2, 2, 2, 2, 2, 7, 927};
-    const std::vector<std::string> made = readCollection("multi_solution.txt");
-    for (std::size_t i = 0; i < madeCounts.size(); ++i) {
-        EXPECT_EQ(countSolutions(made[i], 100000), madeCounts[i]) << "line " << i + 1;
+    for (const char* name : {"norvig_easy50.txt", "norvig_top95.txt", "magictour_top1465.txt"}) {
+        EXPECT_NE(std::find(uniqueCollections().begin(), uniqueCollections().end(), name),
+                  uniqueCollections().end())
+            << name;
+    }
+    for (const char* name : {"no_solution.txt", "conflicting.txt"}) {
+        EXPECT_NE(std::find(unsolvableCollections().begin(), unsolvableCollections().end(), name),
+                  unsolvableCollections().end())
+            << name;
     }
 }
 
-// Every solution of a spread of the serg puzzles, in order; the whole set's counts and the
-// puzzle with 105,095 solutions take minutes and are counted by the solver benchmark.
+// Every solution of each puzzle whose count is known, up to the press limit, in order.
+TEST(MultiSolutionCollections, CountsOfTheListedPuzzles) {
+    for (const char* name : {"tdoku_test_multi_solution.txt", "multi_solution.txt"}) {
+        const std::vector<std::string> lines = readCollection(name);
+        const std::vector<SolutionRange> counts = expectedCounts(name);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_TRUE(counts[i].exact()) << name << " line " << i + 1;
+            if (counts[i].most <= pressLimit) {
+                EXPECT_EQ(countSolutions(lines[i], pressLimit), counts[i].most)
+                    << name << " line " << i + 1;
+            }
+        }
+    }
+}
+
+// Every solution of a spread of the serg puzzles, in order; the whole set's counts take
+// minutes and are counted by the solver benchmark.
 TEST(MultiSolutionCollections, SergBenchmarkSampleShowsEverySolutionInOrder) {
     const std::vector<std::string> lines = readCollection("serg_benchmark_first5000.txt");
-    std::vector<unsigned long> counts;
+    const std::vector<SolutionRange> counts = expectedCounts("serg_benchmark_first5000.txt");
     for (std::size_t i = 0; i < lines.size(); i += sampleStep) {
-        counts.push_back(countSolutions(lines[i], 100000));
+        const unsigned long found = countSolutions(lines[i], pressLimit);
+        EXPECT_GE(found, counts[i].fewest) << "line " << i + 1;
+        EXPECT_LE(found, counts[i].most) << "line " << i + 1;
     }
-    std::sort(counts.begin(), counts.end());
-    EXPECT_GE(counts.front(), 2u);
-    EXPECT_LE(counts.back(), 1404u);
 }
 
 // With the sanitizers, every serg puzzle still has to show two solutions in order.
 TEST(MultiSolutionCollections, SergBenchmarkPuzzlesHaveTwoSolutionsAtLeast) {
-    for (const std::string& line : readCollection("serg_benchmark_first5000.txt")) {
-        EXPECT_EQ(countSolutions(line, 2), 2u) << line;
+    const std::vector<std::string> lines = readCollection("serg_benchmark_first5000.txt");
+    const std::vector<SolutionRange> counts = expectedCounts("serg_benchmark_first5000.txt");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(countSolutions(lines[i], 2), std::min(counts[i].fewest, 2ul)) << lines[i];
     }
 }
 
