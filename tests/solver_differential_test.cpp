@@ -2,124 +2,121 @@
 // The fast solver against the step-by-step one, call after call, on seeded random boards.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "options.h"
+#include "puzzle_random.h"
 #include "puzzles.h"
+#include "solver.h"
 
 namespace vakkoor {
 namespace {
 
-using testing::loadLine;
+using testing::boardOfLine;
+using testing::describeBoard;
 using testing::readCollection;
 
-using Solver = std::uint8_t (*)(std::uint8_t);
+constexpr SolveState ssFresh = SolveState::ssFresh;
+constexpr SolveState ssNone = SolveState::ssNone;
+constexpr CellKind ckFree = CellKind::ckFree;
+constexpr CellKind ckGiven = CellKind::ckGiven;
+constexpr CellKind ckPlayer = CellKind::ckPlayer;
 
-struct BoardCopy {
-    TCell cells[10][10];
-};
-
-BoardCopy copyBoard() {
-    BoardCopy copy;
-    std::memcpy(copy.cells, board, sizeof board);
-    return copy;
-}
-
-void restoreBoard(const BoardCopy& copy) {
-    std::memcpy(board, copy.cells, sizeof board);
-}
-
-// The board as a line of 81 "kind digit" pairs, readable in a failure message.
-std::string describeBoard() {
-    std::string text;
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const TCell& cell = cellAtNr(nr);
-        text += "fgp"[cell.kind % 3];
-        text += static_cast<char>('0' + cell.digit);
-        text += nr % 9 == 0 ? '\n' : ' ';
-    }
-    return text;
-}
-
-// Runs one call through both solvers from the same board and leaves the board as both left it.
-void expectSameCall(std::uint8_t state, std::uint8_t& result) {
-    const BoardCopy before = copyBoard();
-    const std::string start = describeBoard();
-    const std::uint8_t literal = solveLiteral(state);
-    const BoardCopy literalBoard = copyBoard();
-    const std::string literalText = describeBoard();
-    restoreBoard(before);
-    const std::uint8_t fast = solve(state);
-    ASSERT_EQ(literal, fast) << "call with " << int(state) << " on\n" << start;
-    ASSERT_EQ(literalText, describeBoard()) << "call with " << int(state) << " on\n" << start;
-    ASSERT_EQ(0, std::memcmp(literalBoard.cells, board, sizeof board)) << "options changed";
-    result = fast;
+// Runs one call through both searches from the same board and leaves the board as both left it.
+// fast is the game's one solver, which remembers what its earlier calls proved.
+void expectSameCall(Solver& fast, Board& board, SolveState state, SolveState& result) {
+    const std::string start = describeBoard(board);
+    Board literalBoard = board;
+    const SolveState literal = solveLiteral(literalBoard, state);
+    const SolveState found = fast.solve(board, state);
+    ASSERT_EQ(literal, found) << "call with " << int(state) << " on\n" << start;
+    ASSERT_EQ(describeBoard(literalBoard), describeBoard(board))
+        << "call with " << int(state) << " on\n"
+        << start;
+    result = found;
 }
 
 // The solution of a line of a collection, found by the fast solver; only used to make boards.
 std::string solutionOf(const std::string& line) {
-    loadLine(line);
-    solve(ssFresh);
-    return testing::boardDigits();
+    Board board = boardOfLine(line);
+    Solver().solve(board, ssFresh);
+    return testing::boardDigits(board);
 }
 
+const std::vector<std::string>& solutions() {
+    static const std::vector<std::string> grids = [] {
+        std::vector<std::string> result;
+        for (const char* name : {"norvig_easy50.txt", "norvig_top95.txt", "norvig_hardest.txt"}) {
+            for (const std::string& line : readCollection(name)) {
+                result.push_back(solutionOf(line));
+            }
+        }
+        return result;
+    }();
+    return grids;
+}
+
+// Boards made from a seed by the project's own random source, so that a seed names the same
+// board on every machine and build.
 class BoardMaker {
   public:
-    explicit BoardMaker(unsigned seed) : random_(seed) {}
+    explicit BoardMaker(std::uint64_t seed) : random_(seed) {}
 
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int below(int n) { return static_cast<int>(random_.below(static_cast<std::uint64_t>(n))); }
     bool chance(int percent) { return below(100) < percent; }
     std::uint8_t anyDigit() { return static_cast<std::uint8_t>(1 + below(9)); }
     std::uint8_t anyCell() { return static_cast<std::uint8_t>(1 + below(81)); }
+    const std::string& anySolution() {
+        return solutions()[static_cast<std::size_t>(below(static_cast<int>(solutions().size())))];
+    }
 
     // The solution grid with only `givens` of its digits left, some of them as player digits,
     // the rest free.
-    void keepGivens(const std::string& solution, int givens) {
-        clearBoard();
+    Board keepGivens(const std::string& solution, int givens) {
+        Board board{};
+        board.clear();
         std::vector<std::uint8_t> cells;
         for (std::uint8_t nr = 1; nr <= 81; ++nr) {
             cells.push_back(nr);
         }
-        std::shuffle(cells.begin(), cells.end(), random_);
+        random_.shuffle(cells.data(), cells.size());
         for (int i = 0; i < givens; ++i) {
             const std::uint8_t digit = static_cast<std::uint8_t>(solution[cells[i] - 1] - '0');
-            cellAtNr(cells[i]) = TCell{chance(20) ? ckPlayer : ckGiven, digit, 0};
+            board.at(cells[i]) = TCell{chance(20) ? ckPlayer : ckGiven, digit, 0};
         }
-        makeOptions();
+        makeOptions(board);
+        return board;
     }
 
     // Puts a fixed digit on an empty cell, with no regard to the rules.
-    void addFixedDigit(std::uint8_t kind) {
-        const std::uint8_t nr = anyCell();
-        if (cellAtNr(nr).digit == 0) {
-            cellAtNr(nr) = TCell{kind, anyDigit(), cellAtNr(nr).options};
+    void addFixedDigit(Board& board, CellKind kind) {
+        TCell& cell = board.at(anyCell());
+        if (cell.digit == 0) {
+            cell = TCell{kind, anyDigit(), cell.options};
         }
     }
 
     // Copies a fixed digit into an empty cell of its row, column or group.
-    void addClash(std::uint8_t kind) {
+    void addClash(Board& board, CellKind kind) {
         for (;;) {
             const std::uint8_t from = anyCell();
             const std::uint8_t to = anyCell();
             const CellXY a = cellXY(from);
             const CellXY b = cellXY(to);
             const bool peers = a.x == b.x || a.y == b.y || groupOf(from) == groupOf(to);
-            if (peers && cellAtNr(from).kind != ckFree && cellAtNr(to).digit == 0) {
-                cellAtNr(to) = TCell{kind, cellAtNr(from).digit, cellAtNr(to).options};
+            if (peers && board.at(from).kind != ckFree && board.at(to).digit == 0) {
+                board.at(to) = TCell{kind, board.at(from).digit, board.at(to).options};
                 return;
             }
         }
     }
 
     // What a player can do to a board between two presses of the solve button.
-    void changeBoard() {
-        const std::uint8_t nr = anyCell();
-        TCell& cell = cellAtNr(nr);
+    void changeBoard(Board& board) {
+        TCell& cell = board.at(anyCell());
         switch (below(3)) {
             case 0:  // a solver digit or an empty cell overwritten by the player
                 if (cell.kind == ckFree) {
@@ -140,108 +137,115 @@ class BoardMaker {
     }
 
   private:
-    std::mt19937 random_;
+    PuzzleRandom random_;
 };
 
 // Presses the solve button up to `presses` times or until there is no solution left,
-// comparing both solvers at each press; with `changes`, the board is changed now and then.
-void pressAndCompare(BoardMaker& maker, int presses, bool changes) {
-    solveState = ssFresh;
+// comparing both searches at each press; with `changes`, the board is changed now and then.
+void pressAndCompare(BoardMaker& maker, Board& board, int presses, bool changes) {
+    Solver fast;
+    SolveState state = ssFresh;
     for (int press = 0; press < presses; ++press) {
-        ASSERT_NO_FATAL_FAILURE(expectSameCall(solveState, solveState));
-        if (solveState == ssNone) {
-            ASSERT_NO_FATAL_FAILURE(expectSameCall(ssNone, solveState));
+        ASSERT_NO_FATAL_FAILURE(expectSameCall(fast, board, state, state));
+        if (state == ssNone) {
+            ASSERT_NO_FATAL_FAILURE(expectSameCall(fast, board, ssNone, state));
             return;
         }
         if (changes && maker.chance(40)) {
-            maker.changeBoard();
+            maker.changeBoard(board);
         }
     }
 }
 
-const std::vector<std::string>& solutions() {
-    static const std::vector<std::string> grids = [] {
-        std::vector<std::string> result;
-        for (const char* name : {"norvig_easy50.txt", "norvig_top95.txt", "norvig_hardest.txt"}) {
-            for (const std::string& line : readCollection(name)) {
-                result.push_back(solutionOf(line));
-            }
-        }
-        return result;
-    }();
-    return grids;
+// A kind of board, made afresh from each of `seeds` seeds and pressed on.
+struct Scenario {
+    const char* name;
+    unsigned seeds;
+    int fewestGivens;
+    int moreGivens;  // up to this many more than the fewest, drawn per board
+    void (*spoil)(BoardMaker& maker, Board& board);  // done before the first press
+    int presses;
+    bool changesBetweenPresses;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
 }
 
-TEST(SolverDifferential, PuzzlesWithGivensRemoved) {
-    for (unsigned seed = 0; seed < 3000; ++seed) {
+const Scenario scenarios[] = {
+    {"PuzzlesWithGivensRemoved", 3000, 26, 40, nullptr, 8, false},
+    // Fixed digits that repeat but clash nowhere else are still solved the same way.
+    {"FixedDigitsOffTheSolution", 1000, 24, 40,
+     [](BoardMaker& maker, Board& board) {
+         for (int extra = 1 + maker.below(4); extra > 0; --extra) {
+             maker.addFixedDigit(board, maker.chance(50) ? ckGiven : ckPlayer);
+         }
+     },
+     8, false},
+    {"BoardsChangedBetweenPresses", 3000, 28, 40,
+     [](BoardMaker& maker, Board& board) {
+         if (maker.chance(50)) {
+             maker.addFixedDigit(board, ckPlayer);
+         }
+     },
+     12, true},
+    {"BoardsWithoutFreeCells", 500, 81, 0,
+     [](BoardMaker& maker, Board& board) {
+         for (int changed = maker.below(3); changed > 0; --changed) {
+             TCell& cell = board.at(maker.anyCell());
+             cell = TCell{ckPlayer, maker.anyDigit(), cell.options};
+         }
+     },
+     3, false},
+};
+
+class SolverDifferential : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(SolverDifferential, BothSearchesAnswerEveryPressAlike) {
+    const Scenario& scenario = GetParam();
+    for (unsigned seed = 0; seed < scenario.seeds; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
-        const std::string& solution = solutions()[maker.below(solutions().size())];
-        maker.keepGivens(solution, 26 + maker.below(40));
-        ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, 8, false));
+        const std::string& solution = maker.anySolution();
+        const int givens = scenario.fewestGivens +
+                           (scenario.moreGivens > 0 ? maker.below(scenario.moreGivens) : 0);
+        Board board = maker.keepGivens(solution, givens);
+        if (scenario.spoil != nullptr) {
+            scenario.spoil(maker, board);
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            pressAndCompare(maker, board, scenario.presses, scenario.changesBetweenPresses));
     }
 }
 
-// Fixed digits that repeat but clash nowhere else are still solved the same way.
-TEST(SolverDifferential, FixedDigitsOffTheSolution) {
-    for (unsigned seed = 0; seed < 1000; ++seed) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        BoardMaker maker(seed);
-        maker.keepGivens(solutions()[maker.below(solutions().size())], 24 + maker.below(40));
-        for (int extra = 1 + maker.below(4); extra > 0; --extra) {
-            maker.addFixedDigit(maker.chance(50) ? ckGiven : ckPlayer);
-        }
-        ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, 8, false));
-    }
+std::string scenarioName(const ::testing::TestParamInfo<Scenario>& scenario) {
+    return scenario.param.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, SolverDifferential, ::testing::ValuesIn(scenarios), scenarioName);
 
 // A repeated fixed digit: no search runs, the free cells are emptied and the rest stays.
-TEST(SolverDifferential, RepeatedFixedDigitsEndAtOnce) {
+TEST(SolverDifferentialEnds, RepeatedFixedDigitsEndAtOnce) {
     for (unsigned seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         BoardMaker maker(seed);
-        maker.keepGivens(solutions()[maker.below(solutions().size())], 10 + maker.below(60));
+        Board clashing = maker.keepGivens(maker.anySolution(), 10 + maker.below(60));
         for (int extra = 1 + maker.below(3); extra > 0; --extra) {
-            maker.addClash(maker.chance(50) ? ckGiven : ckPlayer);
+            maker.addClash(clashing, maker.chance(50) ? ckGiven : ckPlayer);
         }
-        const BoardCopy before = copyBoard();
-        for (const Solver solver : {solve, solveLiteral}) {
-            restoreBoard(before);
-            ASSERT_EQ(solver(ssFresh), ssNone);
-            ASSERT_EQ(0, std::memcmp(before.cells, board, sizeof board)) << describeBoard();
+        for (const Search search : {Search::fast, Search::literal}) {
+            Board board = clashing;
+            ASSERT_EQ(Solver(search).solve(board, ssFresh), ssNone);
+            ASSERT_EQ(describeBoard(board), describeBoard(clashing));
         }
     }
 }
 
-TEST(SolverDifferential, BoardsChangedBetweenPresses) {
-    for (unsigned seed = 0; seed < 3000; ++seed) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        BoardMaker maker(seed);
-        maker.keepGivens(solutions()[maker.below(solutions().size())], 28 + maker.below(40));
-        if (maker.chance(50)) {
-            maker.addFixedDigit(ckPlayer);
-        }
-        ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, 12, true));
-    }
-}
-
-TEST(SolverDifferential, BoardsWithoutFreeCells) {
-    for (unsigned seed = 0; seed < 500; ++seed) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        BoardMaker maker(seed);
-        maker.keepGivens(solutions()[maker.below(solutions().size())], 81);
-        for (int changed = maker.below(3); changed > 0; --changed) {
-            TCell& cell = cellAtNr(maker.anyCell());
-            cell = TCell{ckPlayer, maker.anyDigit(), cell.options};
-        }
-        ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, 3, false));
-    }
-}
-
-TEST(SolverDifferential, EmptyBoard) {
+TEST(SolverDifferentialEnds, EmptyBoard) {
     BoardMaker maker(0);
-    clearBoard();
-    ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, 30, false));
+    Board board{};
+    board.clear();
+    ASSERT_NO_FATAL_FAILURE(pressAndCompare(maker, board, 30, false));
 }
 
 }  // namespace
