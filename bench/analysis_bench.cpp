@@ -95,17 +95,6 @@ class StretchScreen : public vakkoor::AnalysisScreen {
     double longest_ = 0;
 };
 
-void loadGrid(vakkoor::CellGrid& cells, const std::string& line) {
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const char c = line[nr - 1];
-        const bool given = c >= '1' && c <= '9';
-        vakkoor::cellAtNr(cells, nr) =
-            vakkoor::TCell{given ? vakkoor::ckGiven : vakkoor::ckFree,
-                           static_cast<std::uint8_t>(given ? c - '0' : 0), 0};
-    }
-    vakkoor::makeOptions(cells);
-}
-
 // Whole analyses on a grid of their own; longest_stretch_ms is the longest the window would
 // not respond between two waits, the last stretch after the final wait included, in processor
 // time.
@@ -114,8 +103,7 @@ void longestStretch(benchmark::State& state, const std::string& fileName) {
     double longest = 0;
     for (auto _ : state) {
         for (const std::string& puzzle : puzzles) {
-            vakkoor::CellGrid cells;
-            loadGrid(cells, puzzle);
+            vakkoor::Board cells = vakkoor::testing::boardOfLine(puzzle);
             vakkoor::Analysis analysis(cells);
             StretchScreen screen(analysis);
             analysis.screen = &screen;

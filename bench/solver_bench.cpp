@@ -6,61 +6,49 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
-#include "io_unit.h"
+#include "options.h"
 #include "puzzles.h"
+#include "solver.h"
 
 namespace {
 
 using namespace vakkoor;
 
-using Solver = std::uint8_t (*)(std::uint8_t state);
-
-struct Puzzle {
-    TCell cells[10][10];
-};
-
-// The board as a loaded puzzle file leaves it; lineNumbers (1-based) picks some, none all.
-std::vector<Puzzle> loadPuzzles(const std::string& fileName,
-                                const std::vector<int>& lineNumbers = {}) {
+// The boards of a collection as a loaded puzzle leaves them; lineNumbers (1-based) picks some,
+// none all.
+std::vector<Board> loadPuzzles(const std::string& fileName,
+                               const std::vector<int>& lineNumbers = {}) {
     const std::vector<std::string> lines = testing::readCollection(fileName);
-    std::vector<Puzzle> puzzles;
-    auto add = [&](const std::string& line) {
-        clearBoard();
-        loadImage(parsePuzzleLine(line, fileName));
-        makeOptions();
-        Puzzle puzzle;
-        std::memcpy(puzzle.cells, board, sizeof board);
-        puzzles.push_back(puzzle);
-    };
+    std::vector<Board> puzzles;
     if (lineNumbers.empty()) {
         for (const std::string& line : lines) {
-            add(line);
+            puzzles.push_back(testing::boardOfLine(line));
         }
     }
     for (const int number : lineNumbers) {
-        add(lines.at(number - 1));
+        puzzles.push_back(testing::boardOfLine(lines.at(number - 1)));
     }
     return puzzles;
 }
 
-void twoPresses(const Puzzle& puzzle, Solver solver) {
-    std::memcpy(board, puzzle.cells, sizeof board);
-    const std::uint8_t first = solver(ssFresh);
-    if (first == ssFound) {
-        benchmark::DoNotOptimize(solver(first));
+// Two presses with a game's own solver.
+void twoPresses(const Board& puzzle, Search search) {
+    Board board = puzzle;
+    Solver solver(search);
+    const SolveState first = solver.solve(board, SolveState::ssFresh);
+    if (first == SolveState::ssFound) {
+        benchmark::DoNotOptimize(solver.solve(board, first));
     }
 }
 
-double millisecondsFor(const std::vector<Puzzle>& puzzles, Solver solver) {
+double millisecondsFor(const std::vector<Board>& puzzles, Search search) {
     const auto start = std::chrono::steady_clock::now();
-    for (const Puzzle& puzzle : puzzles) {
-        twoPresses(puzzle, solver);
+    for (const Board& puzzle : puzzles) {
+        twoPresses(puzzle, search);
     }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
@@ -74,10 +62,10 @@ void perPuzzle(benchmark::State& state, std::size_t puzzles) {
 }
 
 void fastCollection(benchmark::State& state, const std::string& fileName) {
-    const std::vector<Puzzle> puzzles = loadPuzzles(fileName);
+    const std::vector<Board> puzzles = loadPuzzles(fileName);
     for (auto _ : state) {
-        for (const Puzzle& puzzle : puzzles) {
-            twoPresses(puzzle, solve);
+        for (const Board& puzzle : puzzles) {
+            twoPresses(puzzle, Search::fast);
         }
     }
     perPuzzle(state, puzzles.size());
@@ -86,18 +74,18 @@ void fastCollection(benchmark::State& state, const std::string& fileName) {
 // The step-by-step solver on a sample; the fast one on the same sample gives the ratio.
 void literalSample(benchmark::State& state, const std::string& fileName,
                    const std::vector<int>& lineNumbers) {
-    const std::vector<Puzzle> puzzles = loadPuzzles(fileName, lineNumbers);
+    const std::vector<Board> puzzles = loadPuzzles(fileName, lineNumbers);
     for (auto _ : state) {
-        for (const Puzzle& puzzle : puzzles) {
-            twoPresses(puzzle, solveLiteral);
+        for (const Board& puzzle : puzzles) {
+            twoPresses(puzzle, Search::literal);
         }
     }
     perPuzzle(state, puzzles.size());
-    const double literal = millisecondsFor(puzzles, solveLiteral);
+    const double literal = millisecondsFor(puzzles, Search::literal);
     double fast = 0;
     constexpr int fastRounds = 20;
     for (int round = 0; round < fastRounds; ++round) {
-        fast += millisecondsFor(puzzles, solve) / fastRounds;
+        fast += millisecondsFor(puzzles, Search::fast) / fastRounds;
     }
     state.counters["literal_ms_per_puzzle"] = literal / puzzles.size();
     state.counters["fast_ms_per_puzzle"] = fast / puzzles.size();
@@ -155,12 +143,12 @@ void slowestPuzzle(benchmark::State& state) {
     std::string worstName;
     for (auto _ : state) {
         for (const char* file : files) {
-            const std::vector<Puzzle> puzzles = loadPuzzles(file);
+            const std::vector<Board> puzzles = loadPuzzles(file);
             for (std::size_t i = 0; i < puzzles.size(); ++i) {
-                const std::vector<Puzzle> one = {puzzles[i]};
-                double ms = millisecondsFor(one, solve);
+                const std::vector<Board> one = {puzzles[i]};
+                double ms = millisecondsFor(one, Search::fast);
                 for (int again = 0; again < 2 && ms > 1; ++again) {
-                    ms = std::min(ms, millisecondsFor(one, solve));
+                    ms = std::min(ms, millisecondsFor(one, Search::fast));
                 }
                 if (ms > worst) {
                     worst = ms;
@@ -174,10 +162,12 @@ void slowestPuzzle(benchmark::State& state) {
 }
 BENCHMARK(slowestPuzzle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-unsigned long pressesUntilNone(const Puzzle& puzzle) {
-    std::memcpy(board, puzzle.cells, sizeof board);
+unsigned long pressesUntilNone(const Board& puzzle) {
+    Board board = puzzle;
+    Solver solver;
     unsigned long found = 0;
-    for (std::uint8_t state = ssFresh; (state = solve(state)) == ssFound;) {
+    for (SolveState state = SolveState::ssFresh;
+         (state = solver.solve(board, state)) == SolveState::ssFound;) {
         ++found;
     }
     return found;
@@ -186,11 +176,11 @@ unsigned long pressesUntilNone(const Puzzle& puzzle) {
 // Every solution of every serg puzzle, one press each: their counts run from 2 to 1404 with
 // median 130.
 void sergAllSolutions(benchmark::State& state) {
-    const std::vector<Puzzle> puzzles = loadPuzzles("serg_benchmark_first5000.txt");
+    const std::vector<Board> puzzles = loadPuzzles("serg_benchmark_first5000.txt");
     std::vector<unsigned long> counts;
     for (auto _ : state) {
         counts.clear();
-        for (const Puzzle& puzzle : puzzles) {
+        for (const Board& puzzle : puzzles) {
             counts.push_back(pressesUntilNone(puzzle));
         }
     }
@@ -203,7 +193,7 @@ BENCHMARK(sergAllSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The collections' puzzle with the most solutions: 105,095 presses.
 void mostSolutions(benchmark::State& state) {
-    const std::vector<Puzzle> puzzle = loadPuzzles("multi_solution.txt", {8});
+    const std::vector<Board> puzzle = loadPuzzles("multi_solution.txt", {8});
     unsigned long found = 0;
     for (auto _ : state) {
         found = pressesUntilNone(puzzle.front());
@@ -227,22 +217,23 @@ class AdversarialBoards {
         return names[kind];
     }
 
-    void make(int kind, const std::vector<std::string>& grids) {
-        clearBoard();
+    Board make(int kind, const std::vector<std::string>& grids) {
+        board_.clear();
         const std::string& grid = grids[below(grids.size())];
         switch (kind) {
             case 0:
                 for (int digits = below(13); digits > 0; --digits) {
                     const std::uint8_t nr = anyCell();
                     const std::uint8_t d = anyDigit();
-                    if (cellAtNr(nr).digit == 0 && digitFree(nr, d)) {
-                        cellAtNr(nr) = TCell{ckGiven, d, 0};
+                    if (board_.at(nr).digit == 0 && digitFree(board_, nr, d)) {
+                        board_.at(nr) = TCell{CellKind::ckGiven, d, 0};
                     }
                 }
                 break;
             case 1:
                 for (int digits = 2 + below(20); digits > 0; --digits) {
-                    cellAtNr(anyCell()) = TCell{chance(50) ? ckGiven : ckPlayer, anyDigit(), 0};
+                    board_.at(anyCell()) =
+                        TCell{chance(50) ? CellKind::ckGiven : CellKind::ckPlayer, anyDigit(), 0};
                 }
                 break;
             case 2: {
@@ -257,17 +248,18 @@ class AdversarialBoards {
             case 3:
                 keep(
                     grid, 22 + below(10), [](char d) { return d; }, 1);
-                cellAtNr(anyGiven()).digit = anyDigit();
+                board_.at(anyGiven()).digit = anyDigit();
                 break;
             default:
                 keep(
                     grid, 17 + below(8), [](char d) { return d; }, 1);
                 for (int removed = 1 + below(4); removed > 0; --removed) {
-                    cellAtNr(anyGiven()) = TCell{};
+                    board_.at(anyGiven()) = TCell{};
                 }
                 break;
         }
-        makeOptions();
+        makeOptions(board_);
+        return board_;
     }
 
   private:
@@ -280,7 +272,7 @@ class AdversarialBoards {
     std::uint8_t anyGiven() {
         for (;;) {
             const std::uint8_t nr = anyCell();
-            if (cellAtNr(nr).kind == ckGiven) {
+            if (board_.at(nr).kind == CellKind::ckGiven) {
                 return nr;
             }
         }
@@ -296,20 +288,21 @@ class AdversarialBoards {
         std::shuffle(cells.begin(), cells.end(), random_);
         for (int i = 0; i < givens; ++i) {
             const char digit = relabel(grid[cells[i] - 1]);
-            cellAtNr(cells[i]) = TCell{ckGiven, static_cast<std::uint8_t>(digit - '0'), 0};
+            board_.at(cells[i]) =
+                TCell{CellKind::ckGiven, static_cast<std::uint8_t>(digit - '0'), 0};
         }
     }
 
     std::mt19937 random_;
+    Board board_{};
 };
 
 // Two presses on a few thousand adversarial boards; the label names the slowest.
 void slowestAdversarialBoard(benchmark::State& state) {
     std::vector<std::string> grids;
-    for (const Puzzle& puzzle : loadPuzzles("norvig_top95.txt")) {
-        std::memcpy(board, puzzle.cells, sizeof board);
-        solve(ssFresh);
-        grids.push_back(testing::boardDigits());
+    for (Board board : loadPuzzles("norvig_top95.txt")) {
+        Solver().solve(board, SolveState::ssFresh);
+        grids.push_back(testing::boardDigits(board));
     }
     constexpr unsigned boardsPerKind = 800;
     double worst = 0;
@@ -317,12 +310,10 @@ void slowestAdversarialBoard(benchmark::State& state) {
     for (auto _ : state) {
         for (int kind = 0; kind < AdversarialBoards::kinds; ++kind) {
             for (unsigned seed = 0; seed < boardsPerKind; ++seed) {
-                AdversarialBoards(seed).make(kind, grids);
-                Puzzle made;
-                std::memcpy(made.cells, board, sizeof board);
-                double ms = millisecondsFor({made}, solve);
+                const std::vector<Board> made = {AdversarialBoards(seed).make(kind, grids)};
+                double ms = millisecondsFor(made, Search::fast);
                 for (int again = 0; again < 2 && ms > 1; ++again) {
-                    ms = std::min(ms, millisecondsFor({made}, solve));
+                    ms = std::min(ms, millisecondsFor(made, Search::fast));
                 }
                 if (ms > worst) {
                     worst = ms;
