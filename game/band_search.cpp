@@ -369,7 +369,7 @@ class BandSearch {
         }
         int d = 0;
         std::uint32_t places[3];
-        if (digits > 2 && branchDigit(grid, digits, d, places)) {
+        if (digits > 3 && branchDigit(grid, digits, d, places)) {
             for (int band = 0; band < 3; ++band) {
                 for (std::uint32_t rest = places[band]; rest != 0 && found_ < limit_;
                      rest &= rest - 1) {

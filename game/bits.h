@@ -26,6 +26,13 @@ constexpr int bitCount(std::uint32_t bits) {
     return static_cast<int>(((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
 }
 
+constexpr int bitCount64(std::uint64_t bits) {
+    bits -= bits >> 1 & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
+    return static_cast<int>(((bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu) * 0x0101010101010101u >>
+                            56);
+}
+
 // The number of digits 1..9 in mask; other bits do not count.
 constexpr std::uint8_t optionCount(Mask mask) {
     return static_cast<std::uint8_t>(bitCount(mask & allOptions));

@@ -71,8 +71,8 @@ inline int lowestCell(CellBits cells) {
 }
 
 inline int cellCount(CellBits cells) {
-    return __builtin_popcountll(static_cast<std::uint64_t>(cells)) +
-           __builtin_popcountll(static_cast<std::uint64_t>(cells >> 64));
+    return bitCount64(static_cast<std::uint64_t>(cells)) +
+           bitCount64(static_cast<std::uint64_t>(cells >> 64));
 }
 
 constexpr bool atMostOneCell(CellBits cells) {
