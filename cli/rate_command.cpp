@@ -14,7 +14,7 @@ namespace vakkoor {
 namespace {
 
 void printRating(const Rating& rating, std::ostream& out) {
-    out << "oplossingen: "
+    out << "oplossingen (alleen de gegeven cijfers): "
         << (rating.solutions > 1 ? "2 of meer" : std::to_string(rating.solutions)) << '\n';
     if (rating.solutions == 1) {
         out << "niveau: " << rating.level << ' ' << levelName(rating.level) << '\n'

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "puzzle_reader.h"
 
@@ -73,35 +75,46 @@ bool isSectionLine(const std::string& line) {
     return line.front() == '[' && line.back() == ']';
 }
 
-// The cells of a grid row, with white space and the box borders "|", "+", "=" left out.
-std::string rowCells(const std::string& line, const std::string& where) {
-    std::string cells;
+// Where line has a character that is neither a cell, white space nor a box border; npos if
+// nowhere.
+std::size_t strayCharAt(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char ch = line[i];
-        if (isCellChar(ch)) {
-            cells += ch;
-        } else if (!isSpace(ch) && ch != '|' && ch != '+' && ch != '=') {
-            throw ReadError(where, "ongeldig " + describeChar(ch) + " op positie " +
-                                       std::to_string(i + 1) + " (" + cellMarks + ")");
+        if (!isCellChar(ch) && !isSpace(ch) && ch != '|' && ch != '+' && ch != '=') {
+            return i;
         }
     }
+    return std::string::npos;
+}
+
+// The cells of a grid row, with white space and the box borders "|", "+", "=" left out.
+std::string rowCells(const std::string& line, const std::string& where) {
+    const std::size_t stray = strayCharAt(line);
+    if (stray != std::string::npos) {
+        throw ReadError(where, "ongeldig " + describeChar(line[stray]) + " op positie " +
+                                   std::to_string(stray + 1) + " (" + cellMarks + ")");
+    }
+    std::string cells;
+    std::copy_if(line.begin(), line.end(), std::back_inserter(cells), isCellChar);
     return cells;
 }
 
-// A line of box borders: only "|", "+", "-", "=", "*" and white space, and not the nine empty
-// cells a row of dashes may also be (a line with "+" or "=" never is).
+bool isGridRow(const std::string& line) {
+    return strayCharAt(line) == std::string::npos &&
+           std::count_if(line.begin(), line.end(), isCellChar) == 9;
+}
+
+// A line of box borders: only "|", "+", "-", "=", "*" and white space.
 bool isBorderLine(const std::string& line) {
-    std::size_t cells = 0;
-    for (const char ch : line) {
-        if (ch == '-' || ch == '*') {
-            ++cells;
-        } else if (ch == '+' || ch == '=') {
-            cells = 10;
-        } else if (ch != '|' && !isSpace(ch)) {
-            return false;
-        }
-    }
-    return cells != 9;
+    return line.find_first_not_of(std::string("|+-=*") + whiteSpace) == std::string::npos;
+}
+
+// A border line that a grid may also mean as a row of nine empty cells: nine "-" or "*" and no
+// "+" or "=".
+bool mayBeEmptyRow(const std::string& line) {
+    return line.find_first_of("+=") == std::string::npos &&
+           std::count_if(line.begin(), line.end(),
+                         [](char ch) { return ch == '-' || ch == '*'; }) == 9;
 }
 
 // The puzzles of a text: lines of 81 cells, or the first grid of nine rows.
@@ -123,8 +136,8 @@ class TextReader {
             begin = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
                                                                                         : end + 1;
         }
-        if (!rows_.empty() && !done_) {
-            throw ReadError(source_, incompleteGrid());
+        if (!withBorderRows_.empty() && !done_) {
+            endGrid(source_);
         }
         if (puzzles_.empty()) {
             throw ReadError(source_, "geen puzzel gevonden (" + expectedForms + ")");
@@ -133,8 +146,20 @@ class TextReader {
     }
 
   private:
-    std::string incompleteGrid() const {
-        return "het rooster heeft " + std::to_string(rows_.size() / 9) + " van de 9 rijen";
+    // The grid ends before nine rows without its lines of nine dashes: whole only when those
+    // lines, read as rows of empty cells, make up the nine.
+    void endGrid(const std::string& at) {
+        if (withBorderRows_.size() != 81) {
+            const std::size_t borderRows = (withBorderRows_.size() - rows_.size()) / 9;
+            throw ReadError(
+                at, "het rooster heeft " + std::to_string(rows_.size() / 9) + " van de 9 rijen" +
+                        (borderRows == 0 ? ""
+                                         : " (en " + std::to_string(borderRows) +
+                                               (borderRows == 1 ? " regel" : " regels") +
+                                               " met alleen randtekens)"));
+        }
+        add(puzzleOfCells(withBorderRows_));
+        done_ = true;
     }
 
     std::string where() const { return source_ + ", regel " + std::to_string(lineNumber_); }
@@ -144,23 +169,33 @@ class TextReader {
             return;
         }
         if (isSectionLine(line)) {
-            if (!rows_.empty()) {
-                throw ReadError(where(), incompleteGrid());
+            if (!withBorderRows_.empty()) {
+                endGrid(where());
             }
             done_ = !puzzles_.empty();
             return;
         }
         if (rows_.empty() && isPuzzleLine(line)) {
+            withBorderRows_.clear();
             add(puzzleOfCells(line));
             return;
         }
-        if (isBorderLine(line)) {
+        const bool border = isBorderLine(line);
+        if (border && !mayBeEmptyRow(line)) {
             return;
         }
         if (!puzzles_.empty()) {
             throw ReadError(where(), "verwacht nog een regel van 81 tekens");
         }
+        if (withBorderRows_.size() == 81 && !border && !isGridRow(line)) {
+            endGrid(where());  // the grid ended with its nine rows, dashes among them
+            return;
+        }
         const std::string cells = rowCells(line, where());
+        if (border) {
+            withBorderRows_ += cells;
+            return;
+        }
         if (cells.size() != 9) {
             throw ReadError(where(), rows_.empty() ? "verwacht een regel van 81 tekens of een rij "
                                                      "van 9 velden, niet " +
@@ -170,6 +205,7 @@ class TextReader {
                                                          " velden");
         }
         rows_ += cells;
+        withBorderRows_ += cells;
         if (rows_.size() == 81) {
             add(puzzleOfCells(rows_));
             done_ = true;
@@ -184,7 +220,8 @@ class TextReader {
     const std::string& source_;
     std::size_t maxPuzzles_;
     PuzzleList puzzles_;
-    std::string rows_;  // the cells of the grid's rows read so far
+    std::string rows_;            // the cells of the grid's rows read so far
+    std::string withBorderRows_;  // the same with the lines of nine dashes as rows among them
     std::size_t lineNumber_ = 0;
     bool done_ = false;
 };

@@ -16,7 +16,9 @@ class WriteError : public std::runtime_error {
 
 // Writes bytes to path through a temporary file in the same folder, flushed to disk and renamed
 // over path only when every write succeeded: a failure leaves path as it was. A symbolic link is
-// followed; an existing file keeps its permissions. Throws WriteError.
+// followed; an existing file keeps its permissions. A device or a FIFO is written as it is, never
+// replaced; a FIFO that nobody reads is an error, not a wait. A folder or a socket is refused.
+// Throws WriteError.
 void writeFileSafely(const std::string& path, const std::string& bytes);
 
 }  // namespace vakkoor

@@ -4,9 +4,7 @@
 # games/, then cpack -G DEB).
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(vakkoor_changelog "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
-add_custom_command(OUTPUT "${vakkoor_changelog}"
-    COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${vakkoor_changelog}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/packaging/changelog")
+vakkoor_gzip("${CMAKE_SOURCE_DIR}/packaging/changelog" "${vakkoor_changelog}")
 add_custom_target(vakkoor_changelog ALL DEPENDS "${vakkoor_changelog}")
 install(FILES "${vakkoor_changelog}" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build make
     qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
     librsvg2-bin
     libgtest-dev libbenchmark-dev

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # test.sh: installs what is missing, then builds and runs every test twice: in a normal build and
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any test fails.
+# The normal build uses Ninja, the sanitizer build CMake's default generator, Unix Makefiles, so
+# that both are proven to build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -18,9 +20,13 @@ for variant in normal sanitize; do
     # test shows that the program finds its pages wherever they go.
     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     [ "$variant" = normal ] && options+=(-DCMAKE_INSTALL_DATADIR=share/games)
-    [ "$variant" = sanitize ] && options+=(-DVAKKOOR_SANITIZE=ON -DVAKKOOR_BENCHMARKS=OFF)
+    generator=Ninja
+    if [ "$variant" = sanitize ]; then
+        options+=(-DVAKKOOR_SANITIZE=ON -DVAKKOOR_BENCHMARKS=OFF)
+        generator="Unix Makefiles"
+    fi
     echo "== $variant build"
-    bash "$root/scripts/build.sh" "$dir" "${options[@]}"
+    VAKKOOR_GENERATOR=$generator bash "$root/scripts/build.sh" "$dir" "${options[@]}"
     echo "== $variant tests"
     if ! ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"; then
         status=1

@@ -2,7 +2,9 @@
 // The console tool's edges: option forms, every puzzle form, standard output that fails,
 // unreadable inputs, and writes that fail half-way.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
@@ -129,6 +131,20 @@ TEST(CliConvert, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(run.status, exitWriteError);
     EXPECT_EQ(run.err, "schrijffout: " + target + ": schrijven mislukt\n");
     EXPECT_EQ(readFile(target), std::string(162, '\1'));
+}
+
+TEST(CliConvert, ADeviceIsWrittenNotReplaced) {
+    if (::access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "/dev/full is not writable here";
+    }
+    const CliRun full = runTool({"convert", puzzle, "/dev/full"});
+    EXPECT_EQ(full.status, exitWriteError);
+    EXPECT_EQ(full.err, "schrijffout: /dev/full: schrijven mislukt\n");
+    const CliRun null = runTool({"convert", puzzle, "/dev/null"});
+    EXPECT_EQ(null.status, exitOk) << null.err;
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
+    }
 }
 
 // A stream buffer that refuses every byte, as a full disk or a closed pipe does.

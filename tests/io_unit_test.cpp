@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -366,6 +369,126 @@ TEST_F(SafeWriter, KeepsPermissionsAndFollowsLinks) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// What a FIFO's read end receives until its writer closes; waits at most ten seconds for each
+// part, so that a writer that never comes cannot hang the test.
+std::string drain(int readEnd) {
+    std::string received;
+    char buffer[4096];
+    pollfd ready{readEnd, POLLIN, 0};
+    while (::poll(&ready, 1, 10000) > 0) {
+        const ssize_t got = ::read(readEnd, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    return received;
+}
+
+TEST_F(SafeWriter, AFifoIsWrittenThroughAndStaysAFifo) {
+    const std::string fifo = folder() + "/pijp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        writeFileSafely(fifo, "x");
+        ADD_FAILURE() << "a FIFO without a reader was written";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(std::string(e.what()), fifo + ": niemand leest uit deze pijp");
+    }
+
+    // More than a pipe holds, so that the writer has to wait for the reader in turn.
+    std::string bytes(256 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>('1' + i % 9);
+    }
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(readEnd, 0);
+    std::string received;
+    std::thread reader([&received, readEnd] { received = drain(readEnd); });
+    EXPECT_NO_THROW(writeFileSafely(fifo, bytes));
+    reader.join();
+    ::close(readEnd);
+    EXPECT_EQ(received.size(), bytes.size());
+    EXPECT_TRUE(received == bytes);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(SafeWriter, AReaderThatGoesAwayIsAWriteError) {
+    const std::string fifo = folder() + "/pijp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(readEnd, 0);
+    // Closes at the first bytes, while the writer waits with the pipe full.
+    std::thread reader([readEnd] {
+        pollfd ready{readEnd, POLLIN, 0};
+        ::poll(&ready, 1, 10000);
+        ::close(readEnd);
+    });
+    try {
+        writeFileSafely(fifo, std::string(1024 * 1024, '5'));
+        ADD_FAILURE() << "a write without a reader succeeded";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(std::string(e.what()), fifo + ": schrijven mislukt");
+    }
+    reader.join();
+    sigset_t blocked;
+    sigset_t pending;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &blocked), 0);
+    ASSERT_EQ(sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&blocked, SIGPIPE), 0) << "SIGPIPE is left blocked";
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "SIGPIPE is left pending";
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+TEST_F(SafeWriter, ADeviceIsWrittenAndStaysADevice) {
+    if (::access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "/dev/full is not writable here";
+    }
+    try {
+        writeFileSafely("/dev/full", "x");
+        ADD_FAILURE() << "a write to /dev/full succeeded";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "/dev/full: schrijven mislukt");
+    }
+    const std::string link = folder() + "/leeg";
+    std::filesystem::create_symlink("/dev/null", link);
+    EXPECT_NO_THROW(writeFileSafely(link, "x"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(filesInFolder(), 1u);
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
+    }
+}
+
+TEST_F(SafeWriter, AFolderOrASocketIsRefusedAndKept) {
+    const std::string map = folder() + "/map";
+    std::filesystem::create_directory(map);
+    const std::string socketPath = folder() + "/sok";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {map, map + ": is een map, geen bestand"},
+        {socketPath, socketPath + ": is geen bestand, apparaat of pijp"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            writeFileSafely(path, "x");
+            ADD_FAILURE() << path << " was written";
+        } catch (const WriteError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+    ::close(listener);
+    EXPECT_TRUE(std::filesystem::is_directory(map));
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath));
+    EXPECT_EQ(filesInFolder(), 2u) << "no temporary file is left";
 }
 
 // The puzzle file keeps the player's digits; the line is the puzzle, its givens alone.

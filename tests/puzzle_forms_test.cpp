@@ -2,6 +2,7 @@
 // The text forms of a puzzle that people exchange, read by the one reader of every form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ std::string spacedRow(const std::string& cells) {
         row += (x == 0 ? "" : x % 3 == 0 ? " | " : " ") + cells.substr(x, 1);
     }
     return row;
+}
+
+std::string plainRow(const std::string& cells) {
+    return cells;
 }
 
 std::string ssRow(const std::string& cells) {
@@ -71,7 +76,7 @@ TEST(PuzzleForms, EveryFormGivesThePuzzle) {
         {"underscores for empty cells", withEmpty('_')},
         {"byte-order mark", "\xEF\xBB\xBF" + puzzle + "\n"},
         {"a 162-byte file of text digits", textDigits},
-        {"plain grid", gridOf(puzzle, [](const std::string& row) { return row; })},
+        {"plain grid", gridOf(puzzle, plainRow)},
         {"grid with spaces and borders", gridOf(puzzle, spacedRow, "------+-------+------")},
         {"grid framed in stars",
          "*-----------*\n" +
@@ -80,6 +85,13 @@ TEST(PuzzleForms, EveryFormGivesThePuzzle) {
                  "|---+---+---|") +
              "*-----------*\n"},
         {"grid of another program", gridOf(puzzle, ssRow, "-----------")},
+        {"grid with nine dashes between the bands", gridOf(puzzle, plainRow, "---------")},
+        {"grid framed in nine dashes",
+         "---------\n" + gridOf(puzzle, plainRow, "---------") + "---------\n"},
+        {"grid with nine dashes and bars between the bands", gridOf(puzzle, ssRow, "---|---|---")},
+        {"nine-dash borders, then the state", "[Puzzle]\n" + gridOf(puzzle, plainRow, "---------") +
+                                                  "[State]\n" +
+                                                  gridOf(other, plainRow, "---------")},
         {"grid with = borders", gridOf(puzzle, spacedRow, "======+=======+======")},
         {"header and sections; the state ignored", "#A maker\n#D een beschrijving\n\n[Puzzle]\n" +
                                                        gridOf(puzzle, ssRow) + "[State]\n" +
@@ -103,11 +115,35 @@ TEST(PuzzleForms, TextDigitsBecomeGivens) {
 }
 
 TEST(PuzzleForms, ARowOfNineEmptyCellsIsNoBorder) {
-    std::string line = puzzle;
-    line.replace(36, 9, std::string(9, '.'));
-    std::string dashed = gridOf(line, ssRow, "-----------");
-    dashed.replace(dashed.find("...|...|..."), 11, "---|---|---");
-    EXPECT_EQ(givensOf(parsePuzzles(dashed, "tekst").at(0)), line);
+    // line with row 5, and then row 1, empty.
+    std::string fifth = puzzle;
+    fifth.replace(36, 9, std::string(9, '.'));
+    std::string first = puzzle;
+    first.replace(0, 9, std::string(9, '.'));
+    // grid with the dots of the first occurrence of row written as dashes.
+    const auto dashedRow = [](std::string grid, const std::string& row) {
+        const auto at = grid.begin() + static_cast<std::ptrdiff_t>(grid.find(row));
+        std::replace(at, at + static_cast<std::ptrdiff_t>(row.size()), '.', '-');
+        return grid;
+    };
+    const struct {
+        const char* form;
+        std::string text;
+        std::string line;
+    } cases[] = {
+        {"among borders of eleven dashes",
+         dashedRow(gridOf(fifth, ssRow, "-----------"), "...|...|..."), fifth},
+        {"in a plain grid", dashedRow(gridOf(fifth, plainRow), "........."), fifth},
+        {"as the first line", dashedRow(gridOf(first, plainRow), "........."), first},
+        {"before a section", dashedRow(gridOf(fifth, plainRow), ".........") + "[State]\n" + other,
+         fifth},
+        {"before other text", dashedRow(gridOf(fifth, plainRow), ".........") + "rommel\n", fifth},
+    };
+    for (const auto& c : cases) {
+        const PuzzleList puzzles = parsePuzzles(c.text, "tekst");
+        ASSERT_EQ(puzzles.size(), 1u) << c.form;
+        EXPECT_EQ(givensOf(puzzles[0]), c.line) << c.form;
+    }
 }
 
 TEST(PuzzleForms, ACollectionOfLines) {
@@ -143,6 +179,15 @@ TEST(PuzzleForms, RefusalsSayWhatWasExpected) {
         {"eight rows", eightRows, "tekst: het rooster heeft 8 van de 9 rijen"},
         {"a section inside the grid", gridOf(puzzle, ssRow).substr(36) + "[State]\n",
          "tekst, regel 7: het rooster heeft 6 van de 9 rijen"},
+        {"nine-dash borders and eight rows", gridOf(puzzle, plainRow, "---------").substr(10),
+         "tekst: het rooster heeft 8 van de 9 rijen (en 2 regels met alleen randtekens)"},
+        {"nine-dash borders and a row of dashes",
+         gridOf(puzzle.substr(0, 72) + std::string(9, '-'), plainRow, "---------"),
+         "tekst: het rooster heeft 8 van de 9 rijen (en 3 regels met alleen randtekens)"},
+        {"seven rows and a row of dashes before a section",
+         gridOf(puzzle, plainRow).substr(20).replace(0, 9, std::string(9, '-')) + "[State]\n",
+         "tekst, regel 8: het rooster heeft 6 van de 9 rijen (en 1 regel met alleen "
+         "randtekens)"},
         {"a line of 80", puzzle.substr(1),
          "tekst, regel 1: verwacht een regel van 81 tekens of een rij van 9 velden, niet 80"},
         {"a line of 82", puzzle + "1",

@@ -10,6 +10,8 @@
 
 #include "cli.h"
 #include "cli_run.h"
+#include "game_unit.h"
+#include "io_unit.h"
 #include "puzzle_check.h"
 #include "puzzle_maker.h"
 #include "puzzles.h"
@@ -137,11 +139,13 @@ TEST(MakePuzzle, ACancelledRequestMakesNothing) {
 TEST(CliRate, PrintsSolutionsLevelAndSteps) {
     const CliRun run = runTool({"rate", "-"}, std::string(levelFixtures[4].puzzle) + "\n");
     EXPECT_EQ(run.status, exitOk);
-    EXPECT_EQ(run.out, "oplossingen: 1\nniveau: 3 moeilijk\nstappen: 86\n");
+    EXPECT_EQ(run.out,
+              "oplossingen (alleen de gegeven cijfers): 1\nniveau: 3 moeilijk\nstappen: 86\n");
 
     EXPECT_EQ(runTool({"rate", "-"}, readCollection("multi_solution.txt")[0]).out,
-              "oplossingen: 2 of meer\n");
-    EXPECT_EQ(runTool({"rate", "-"}, readCollection("no_solution.txt")[0]).out, "oplossingen: 0\n");
+              "oplossingen (alleen de gegeven cijfers): 2 of meer\n");
+    EXPECT_EQ(runTool({"rate", "-"}, readCollection("no_solution.txt")[0]).out,
+              "oplossingen (alleen de gegeven cijfers): 0\n");
 }
 
 TEST(CliRate, EachLineIsABlockOfItsOwnAndBadLinesAreReported) {
@@ -151,10 +155,11 @@ TEST(CliRate, EachLineIsABlockOfItsOwnAndBadLinesAreReported) {
     const CliRun run = runTool({"rate", "--each", "-"}, input);
     EXPECT_EQ(run.status, exitReadError);
     EXPECT_NE(run.err.find("leesfout: standaardinvoer, regel 3"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out,
-              "oplossingen: 1\nniveau: 1 eenvoudig\nstappen: 61\n\n"
-              "oplossingen: 0\n\n"
-              "oplossingen: 1\nniveau: 5 buiten de analyse\nstappen: 7\n\n");
+    EXPECT_EQ(
+        run.out,
+        "oplossingen (alleen de gegeven cijfers): 1\nniveau: 1 eenvoudig\nstappen: 61\n\n"
+        "oplossingen (alleen de gegeven cijfers): 0\n\n"
+        "oplossingen (alleen de gegeven cijfers): 1\nniveau: 5 buiten de analyse\nstappen: 7\n\n");
 }
 
 TEST(CliGenerate, TheSameSeedGivesTheSamePuzzlesEverywhere) {
@@ -165,7 +170,7 @@ TEST(CliGenerate, TheSameSeedGivesTheSamePuzzlesEverywhere) {
         run.out,
         ".....7....52..86...8.31..2...3...579.........52.....4.....8.9.7..8....3..9..41.8.\n");
     EXPECT_EQ(runTool({"rate", "-"}, run.out).out,
-              "oplossingen: 1\nniveau: 4 zeer moeilijk\nstappen: 95\n");
+              "oplossingen (alleen de gegeven cijfers): 1\nniveau: 4 zeer moeilijk\nstappen: 95\n");
 }
 
 TEST(CliGenerate, CountAndSymmetryAndTheDefaultLevel) {
@@ -250,6 +255,17 @@ TEST(PuzzleCheck, ReportsSolutionsLevelAndTheFirstWrongDigit) {
         EXPECT_EQ(checkMessage(check), c.message);
         EXPECT_EQ(check.firstWrongCell, c.firstWrong) << c.message;
     }
+}
+
+TEST(CliRate, ThePlayersDigitsOfAPuzzleFileAreNotRated) {
+    const std::string hard = levelFixtures[4].puzzle;
+    const std::string file = testing::writeFile(
+        "gespeeld.sdk", puzzleFileBytes(withPlayerDigits(hard, {2, 3, 80}, {80})));
+    EXPECT_EQ(runTool({"solve", file}).out, "geen oplossing\n");
+    const CliRun rated = runTool({"rate", file});
+    EXPECT_EQ(rated.status, exitOk);
+    EXPECT_EQ(rated.out,
+              "oplossingen (alleen de gegeven cijfers): 1\nniveau: 3 moeilijk\nstappen: 86\n");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that everything lands where the desktop looks
 # for it, that the installed program finds its own pages from there, and that `man` finds the
-# pages. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DMANDIR=...
-#   -DDOCDIR=... -DVERSION=... -P install_test.cmake
+# pages. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DDATAROOTDIR=...
+#   -DMANDIR=... -DDOCDIR=... -DVERSION=... -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(check_ran result what)
@@ -16,7 +16,11 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
                 OUTPUT_QUIET RESULT_VARIABLE result)
 check_ran("${result}" "cmake --install")
 
+# The program's own files under the data folder, whatever it is; what the desktop and the shell
+# read under the data root, where they look.
 set(data "${PREFIX}/${DATADIR}")
+set(share "${PREFIX}/${DATAROOTDIR}")
+set(desktop_folders applications metainfo mime icons bash-completion)
 foreach(file
         "${PREFIX}/${BINDIR}/vakkoor"
         "${PREFIX}/${BINDIR}/vakkoor-cli"
@@ -24,13 +28,13 @@ foreach(file
         "${data}/vakkoor/help/over.html"
         "${data}/vakkoor/logo.png"
         "${data}/vakkoor/vakkoor.svg"
-        "${data}/applications/nl.vakkoor.Vakkoor.desktop"
-        "${data}/metainfo/nl.vakkoor.Vakkoor.metainfo.xml"
-        "${data}/mime/packages/vakkoor.xml"
-        "${data}/icons/hicolor/scalable/apps/vakkoor.svg"
-        "${data}/icons/hicolor/48x48/apps/vakkoor.png"
-        "${data}/icons/hicolor/256x256/apps/vakkoor.png"
-        "${data}/bash-completion/completions/vakkoor-cli"
+        "${share}/applications/nl.vakkoor.Vakkoor.desktop"
+        "${share}/metainfo/nl.vakkoor.Vakkoor.metainfo.xml"
+        "${share}/mime/packages/vakkoor.xml"
+        "${share}/icons/hicolor/scalable/apps/vakkoor.svg"
+        "${share}/icons/hicolor/48x48/apps/vakkoor.png"
+        "${share}/icons/hicolor/256x256/apps/vakkoor.png"
+        "${share}/bash-completion/completions/vakkoor-cli"
         "${PREFIX}/${MANDIR}/man6/vakkoor.6.gz"
         "${PREFIX}/${MANDIR}/man6/vakkoor-cli.6.gz"
         "${PREFIX}/${DOCDIR}/copyright"
@@ -39,6 +43,14 @@ foreach(file
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+if(NOT data STREQUAL share)
+    foreach(folder IN LISTS desktop_folders)
+        if(EXISTS "${data}/${folder}")
+            message(FATAL_ERROR "installed under the data folder, where no desktop looks: "
+                                "${data}/${folder}")
+        endif()
+    endforeach()
+endif()
 
 # Without a display the program still answers --help and --version.
 set(no_display "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
@@ -83,9 +95,9 @@ if(NOT page STREQUAL "${PREFIX}/${MANDIR}/man6/vakkoor-cli.6.gz")
 endif()
 
 # The file type of puzzle files, as the desktop's MIME database reads it.
-execute_process(COMMAND update-mime-database "${data}/mime" RESULT_VARIABLE result)
+execute_process(COMMAND update-mime-database "${share}/mime" RESULT_VARIABLE result)
 check_ran("${result}" "update-mime-database")
-file(STRINGS "${data}/mime/globs2" globs REGEX "application/x-vakkoor-puzzle:\\*\\.sdk$")
+file(STRINGS "${share}/mime/globs2" globs REGEX "application/x-vakkoor-puzzle:\\*\\.sdk$")
 if(NOT globs)
     message(FATAL_ERROR "the MIME database has no *.sdk glob for application/x-vakkoor-puzzle")
 endif()
