@@ -403,7 +403,8 @@ class BandSearch {
 }  // namespace
 
 std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
-                                               const std::array<bool, 81>& open) {
+                                               const std::array<bool, 81>& open,
+                                               const std::array<Mask, 81>& barred) {
     BandCandidates bands{};
     std::uint32_t blocked[9][3] = {};
     for (int c = 0; c < 81; ++c) {
@@ -412,6 +413,9 @@ std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
         const std::uint32_t bit = 1u << p;
         if (open[c]) {
             bands.open[b] |= bit;
+            for (unsigned digits = barred[c] & allOptions; digits != 0; digits &= digits - 1) {
+                blocked[lowestBit(digits) - 1][b] |= bit;
+            }
             continue;
         }
         const int d = placed[c] - 1;

@@ -27,9 +27,11 @@ struct BandCandidates {
 };
 
 // The candidates of a board whose open cells may take every digit that no placed digit of their
-// row, column or group holds; none when a placed digit is outside 1..9 or repeats in a unit.
+// row, column or group holds and that barred does not name; none when a placed digit is outside
+// 1..9 or repeats in a unit.
 std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
-                                               const std::array<bool, 81>& open);
+                                               const std::array<bool, 81>& open,
+                                               const std::array<Mask, 81>& barred);
 
 // The number of fillings of start, up to limit; the first one found goes to first. In start, no
 // open cell may have a digit that a cell of its units holds.

@@ -180,6 +180,12 @@ Grid Search::start() const {
             blocked[problem_.placed[c] - 1] |= cellGeometry.peers[c];
         }
     }
+    for (int c = 0; c < 81; ++c) {
+        for (unsigned digits = problem_.barred[c] & allOptions; problem_.open[c] && digits != 0;
+             digits &= digits - 1) {
+            blocked[lowestBit(digits) - 1] |= cellBit(c);
+        }
+    }
     for (int d = 0; d < 9; ++d) {
         grid.can[d] = grid.undecided & ~blocked[d];
         grid.stale[d] = allUnits;
@@ -439,7 +445,7 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
 int countUpToTwo(const FillProblem& problem, Filling& first) {
     if (problem.boundCells.empty()) {
         if (const std::optional<BandCandidates> bands =
-                bandCandidatesOf(problem.placed, problem.open)) {
+                bandCandidatesOf(problem.placed, problem.open, problem.barred)) {
             return countBandFillings(*bands, 2, first);
         }
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "bits.h"
 #include "filling.h"
 
 namespace vakkoor {
@@ -19,6 +20,8 @@ struct FillProblem {
     Filling placed{};
     // The cells to fill, each with a digit 1..9 that no other open cell of its units holds.
     std::array<bool, 81> open{};
+    // Per open cell, the digits it may not take.
+    std::array<Mask, 81> barred{};
     // When not empty, the digits of boundCells (open cells in ascending order) must read
     // lexicographically greater than boundDigits.
     std::vector<std::uint8_t> boundCells;

@@ -96,6 +96,11 @@ SolveState Solver::freshStart(Board& board) {
     return found.filling ? show(board, cells, found) : SolveState::ssNone;
 }
 
+// The free cells whose next digits are tried one cell at a time, from the last, before one
+// search over all of them: the next filling of a board with few digits mostly differs in its
+// last cells, and there each such try is all but decided by the cells before it.
+constexpr std::size_t cellsTriedAlone = 27;
+
 // The next filling after the digits now in the free cells: the free cells before some free
 // cell keep their digits untested, that cell goes up, the cells after it are filled afresh;
 // the later that cell, the earlier the filling.
@@ -103,10 +108,14 @@ SolveState Solver::resume(Board& board) {
     const std::vector<std::uint8_t> cells = freeCells(board);
     const std::size_t consistent = consistentPrefix(board, cells);
     // Behind a clash the kept digits are not a partial solution; each cell is tried alone.
-    for (std::size_t j = cells.size(); j > consistent + 1; --j) {
+    const std::size_t firstAlone =
+        consistent < cells.size() || cells.size() <= cellsTriedAlone
+            ? consistent + 1
+            : cells.size() - cellsTriedAlone;
+    for (std::size_t j = cells.size(); j > firstAlone; --j) {
         FillProblem problem = fillFrom(board, cells, j - 1);
-        problem.boundCells = {cells[j - 1]};
-        problem.boundDigits = {digitAt(board, cells[j - 1])};
+        const std::uint8_t kept = digitAt(board, cells[j - 1]);
+        problem.barred[cells[j - 1]] = static_cast<Mask>(digitMask(kept + 1u) - 2u);
         if (const std::optional<Filling> filling = firstFilling(problem)) {
             writeFrom(board, cells, j - 1, *filling);
             return SolveState::ssFound;

@@ -28,7 +28,7 @@ std::optional<BandCandidates> candidatesOfLine(const std::string& line) {
     for (int c = 0; c < 81; ++c) {
         open[c] = placed[c] == 0;
     }
-    return bandCandidatesOf(placed, open);
+    return bandCandidatesOf(placed, open, {});
 }
 
 std::string digitsOf(const Filling& filling) {
@@ -70,9 +70,32 @@ TEST(BandCandidates, RefuseAPlacedCellWithoutADigit) {
     std::array<bool, 81> open{};
     open.fill(true);
     open[10] = false;
-    EXPECT_TRUE(bandCandidatesOf(placed, open));
+    EXPECT_TRUE(bandCandidatesOf(placed, open, {}));
     open[11] = false;  // placed, but holding 0
-    EXPECT_FALSE(bandCandidatesOf(placed, open));
+    EXPECT_FALSE(bandCandidatesOf(placed, open, {}));
+}
+
+// Barred digits leave an open cell's candidates and nothing else; the fillings counted keep to
+// them.
+TEST(BandCandidates, LeaveOutTheDigitsBarredFromACell) {
+    const Filling placed{};
+    std::array<bool, 81> open{};
+    open.fill(true);
+    std::array<Mask, 81> barred{};
+    barred[40] = static_cast<Mask>(allOptions & ~digitMask(6));  // only 6 may stand in the middle
+    barred[0] = digitMask(1) | digitMask(2);
+    const std::optional<BandCandidates> bands = bandCandidatesOf(placed, open, barred);
+    ASSERT_TRUE(bands);
+    for (int d = 1; d <= 9; ++d) {
+        EXPECT_EQ(holds(*bands, 40, d), d == 6) << d;
+        EXPECT_EQ(holds(*bands, 0, d), d > 2) << d;
+        EXPECT_TRUE(holds(*bands, 41, d)) << d;
+    }
+    Filling first{};
+    ASSERT_EQ(countBandFillings(*bands, 1, first), 1);
+    EXPECT_EQ(first[40], 6);
+    EXPECT_GT(first[0], 2);
+    EXPECT_TRUE(isValidSolution(digitsOf(first)));
 }
 
 // Every open cell may take exactly the digits that no placed digit of its units holds, and a
