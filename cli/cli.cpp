@@ -76,6 +76,9 @@ unsigned long parseCount(const std::string& text) {
     return count;
 }
 
+// The console never takes a step back, so its games keep no history.
+constexpr std::size_t noUndo = 0;
+
 // Presses "oplossen" until maxSolutions solutions were shown, there is none left, or standard
 // output fails.
 void printSolutions(Game& game, unsigned long maxSolutions, std::ostream& out) {
@@ -93,7 +96,7 @@ void printSolutions(Game& game, unsigned long maxSolutions, std::ostream& out) {
 int solveEach(const std::string& path, unsigned long maxSolutions, Search search, std::istream& in,
               std::ostream& out, std::ostream& err) {
     return forEachPuzzleLine(path, in, out, err, [&](const Puzzle& puzzle) {
-        Game game(search);
+        Game game(search, noUndo);
         game.loadPuzzle(puzzle, {});
         printSolutions(game, maxSolutions, out);
         out << '\n';
@@ -129,7 +132,7 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
     if (parsed.operands.size() != 1) {
         throw UsageError{"solve verwacht precies een puzzel"};
     }
-    Game game(search);
+    Game game(search, noUndo);
     game.loadPuzzle(readPuzzleArgument(parsed.operands.front(), in), {});
     printSolutions(game, maxSolutions, out);
     return exitOk;

@@ -40,6 +40,10 @@ constexpr CellXY cellXY(std::uint8_t nr) {
 constexpr std::uint8_t groupOf(std::uint8_t nr) {
     return static_cast<std::uint8_t>(((nr - 1) / 3) % 3 + 3 * ((nr - 1) / 27) + 1);
 }
+// The group of the cell in column x and row y.
+constexpr std::uint8_t groupAt(std::uint8_t x, std::uint8_t y) {
+    return static_cast<std::uint8_t>(3 * ((y - 1) / 3) + (x - 1) / 3 + 1);
+}
 constexpr std::uint8_t groupCellX(std::uint8_t g, std::uint8_t k) {
     return static_cast<std::uint8_t>(3 * ((g - 1) % 3) + (k - 1) % 3 + 1);
 }

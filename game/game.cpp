@@ -26,12 +26,15 @@ void putOnBoard(Board& board, const Puzzle& puzzle) {
 
 }  // namespace
 
-Game::Game(Search search) : solver_(search) {
+Game::Game(Search search, std::size_t historyLimit) : history_(historyLimit), solver_(search) {
     board_.clear();
 }
 
 template <typename Change>
 auto Game::recordStep(Change change) {
+    if (!history_.keepsSteps()) {
+        return change();
+    }
     const GameState before = state();
     if constexpr (std::is_void_v<decltype(change())>) {
         change();

@@ -32,8 +32,11 @@ class History {
   public:
     static constexpr std::size_t defaultLimit = 1000;
 
-    // At most limit steps are kept; beyond that the oldest go.
+    // At most limit steps are kept; beyond that the oldest go. A limit of 0 keeps none.
     explicit History(std::size_t limit = defaultLimit);
+
+    // False for a history that keeps no step, so that a change need not be compared at all.
+    bool keepsSteps() const { return limit > 0; }
 
     // A change took the game from before to after: one step when they differ. The steps that
     // could be redone go.

@@ -17,25 +17,28 @@ void eliminate(Board& board, std::uint8_t nr, Mask mask) {
 }
 
 void makeOptions(Board& cells) {
+    // Walked by column and row rather than by cell number: every puzzle loaded passes here.
     Mask colMask[10], rowMask[10], groupMask[10];
     for (int i = 1; i <= 9; ++i) {
         colMask[i] = rowMask[i] = groupMask[i] = allOptions;
     }
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const CellXY c = cellXY(nr);
-        const std::uint8_t d = cells[c.x][c.y].digit;
-        if (d != 0) {
-            const Mask keep = digitMask(d) ^ allOptions;
-            colMask[c.x] &= keep;
-            rowMask[c.y] &= keep;
-            groupMask[groupOf(nr)] &= keep;
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            const std::uint8_t d = cells[x][y].digit;
+            if (d != 0) {
+                const Mask keep = digitMask(d) ^ allOptions;
+                colMask[x] &= keep;
+                rowMask[y] &= keep;
+                groupMask[groupAt(x, y)] &= keep;
+            }
         }
     }
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const CellXY c = cellXY(nr);
-        TCell& cell = cells[c.x][c.y];
-        cell.options = cell.digit == 0 ? colMask[c.x] & rowMask[c.y] & groupMask[groupOf(nr)]
-                                       : digitMask(cell.digit);
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            TCell& cell = cells[x][y];
+            cell.options = cell.digit == 0 ? colMask[x] & rowMask[y] & groupMask[groupAt(x, y)]
+                                           : digitMask(cell.digit);
+        }
     }
 }
 

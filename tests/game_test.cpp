@@ -401,5 +401,22 @@ TEST(Game, GamesShareNothing) {
     EXPECT_EQ(second.solutionCount(), 1);
 }
 
+// The console's games keep no history: every rule works as in the window, nothing is undone.
+TEST(Game, WithoutHistoryPlaysTheSameAndUndoesNothing) {
+    const std::string puzzle = readCollection("multi_solution.txt").front();
+    Game kept = gameOfLine(puzzle);
+    Game unkept(Search::fast, 0);
+    unkept.loadPuzzle(Puzzle::ofBoard(kept.board()), {});
+    for (Game* game : {&kept, &unkept}) {
+        ASSERT_EQ(game->solveNext(), ssFound);
+        ASSERT_EQ(game->solveNext(), ssFound);
+    }
+    EXPECT_EQ(boardDigits(unkept.board()), boardDigits(kept.board()));
+    EXPECT_EQ(unkept.solutionCount(), 2);
+    EXPECT_TRUE(kept.canUndo());
+    EXPECT_FALSE(unkept.canUndo());
+    EXPECT_FALSE(unkept.undo());
+}
+
 }  // namespace
 }  // namespace vakkoor
