@@ -12,23 +12,12 @@
 #include "options.h"
 #include "puzzle_reader.h"
 #include "puzzles.h"
+#include "short_names.h"
 
 namespace vakkoor {
 namespace {
 
-using testing::boardDigits;
-using testing::boardOfLine;
-using testing::describeBoard;
-using testing::gameOfBoard;
-using testing::gameOfLine;
-using testing::readCollection;
-
-constexpr SolveState ssFresh = SolveState::ssFresh;
-constexpr SolveState ssNone = SolveState::ssNone;
-constexpr SolveState ssFound = SolveState::ssFound;
-constexpr CellKind ckFree = CellKind::ckFree;
-constexpr CellKind ckGiven = CellKind::ckGiven;
-constexpr CellKind ckPlayer = CellKind::ckPlayer;
+using namespace testing;
 
 // One cell of each kind in row 1: a given 5, a player's 7, a solver's 3 that still has 9 among
 // its options, and an empty free cell; row 1 holds no other digit.

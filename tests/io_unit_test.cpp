@@ -20,16 +20,13 @@
 #include "game.h"
 #include "io_unit.h"
 #include "puzzles.h"
+#include "short_names.h"
 #include "solver.h"
 
 namespace vakkoor {
 namespace {
 
-using testing::boardDigits;
-
-constexpr CellKind ckFree = CellKind::ckFree;
-constexpr CellKind ckGiven = CellKind::ckGiven;
-constexpr CellKind ckPlayer = CellKind::ckPlayer;
+using namespace testing;
 
 // An empty board, as a test fills it in.
 Board emptyBoard() {

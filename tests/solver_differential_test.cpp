@@ -10,20 +10,13 @@
 #include "options.h"
 #include "puzzle_random.h"
 #include "puzzles.h"
+#include "short_names.h"
 #include "solver.h"
 
 namespace vakkoor {
 namespace {
 
-using testing::boardOfLine;
-using testing::describeBoard;
-using testing::readCollection;
-
-constexpr SolveState ssFresh = SolveState::ssFresh;
-constexpr SolveState ssNone = SolveState::ssNone;
-constexpr CellKind ckFree = CellKind::ckFree;
-constexpr CellKind ckGiven = CellKind::ckGiven;
-constexpr CellKind ckPlayer = CellKind::ckPlayer;
+using namespace testing;
 
 // Runs one call through both searches from the same board and leaves the board as both left it.
 // fast is the game's one solver, which remembers what its earlier calls proved.

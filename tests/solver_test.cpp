@@ -6,25 +6,13 @@
 
 #include "options.h"
 #include "puzzles.h"
+#include "short_names.h"
 #include "solver.h"
 
 namespace vakkoor {
 namespace {
 
-using testing::boardDigits;
-using testing::boardOfLine;
-using testing::emptyBoardOf;
-using testing::expectedCounts;
-using testing::isValidSolution;
-using testing::keepsGivens;
-using testing::readCollection;
-
-constexpr SolveState ssFresh = SolveState::ssFresh;
-constexpr SolveState ssNone = SolveState::ssNone;
-constexpr SolveState ssFound = SolveState::ssFound;
-constexpr CellKind ckFree = CellKind::ckFree;
-constexpr CellKind ckGiven = CellKind::ckGiven;
-constexpr CellKind ckPlayer = CellKind::ckPlayer;
+using namespace testing;
 
 // Presses "oplossen" until the search reports none; returns every solution shown.
 std::vector<std::string> allSolutions(Board& board, Search search) {
