@@ -80,15 +80,6 @@ void pressKey(WindowTest& w, QKeyCombination key) {
     QTest::keyClick(w.form.get(), key.key(), key.keyboardModifiers());
 }
 
-QAction* menuEntry(const WindowTest& w, const QString& text) {
-    for (QAction* action : w.form->commandMenu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 QStringList enabledEntries(const WindowTest& w) {
     QStringList enabled;
     for (QAction* action : w.form->commandMenu->actions()) {
