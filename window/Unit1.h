@@ -26,6 +26,8 @@
 #include "new_puzzle.h"
 #include "paint_box.h"
 #include "painting.h"
+#include "play_help.h"
+#include "step_marks.h"
 
 namespace vakkoor {
 
@@ -70,6 +72,10 @@ class TForm1 : public QWidget {
     Mode mode = Mode::modeNew;
     // "nieuwe puzzel": the puzzle being made, the level chosen last and what makes them.
     NewPuzzle newPuzzle{*this};
+    // The marks an analysis step or a tip drew over each cell, until the cell is painted again.
+    StepMarksShown stepMarks;
+    // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.
+    PlayHelp playHelp{*this};
 
     // Called after every operation on the game: the board repainted, a screen reader told of
     // every cell whose name changed, and the caption from the game's label.
