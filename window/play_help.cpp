@@ -58,7 +58,7 @@ bool PlayHelp::tipAllowed() const {
 }
 
 void PlayHelp::showTip() {
-    if (!tipAllowed()) {
+    if (form_.analysis.deferWhileUnwinding([this] { showTip(); }) || !tipAllowed()) {
         return;
     }
     const Hint hint = findHint(form_.game.board());
