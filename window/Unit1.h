@@ -77,8 +77,9 @@ class TForm1 : public QWidget {
     // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.
     PlayHelp playHelp{*this};
 
-    // Called after every operation on the game: the board repainted, a screen reader told of
-    // every cell whose name changed, and the caption from the game's label.
+    // Called after every operation on the game: the help while playing brought up to date, the
+    // board repainted, a screen reader told of every cell whose name changed, and the caption
+    // from the game's label.
     void boardChanged();
     // After an operation that put a new puzzle on the board (opened, pasted, dropped, the next of
     // a collection or a new one): it is shown in play mode with cell 1 selected.

@@ -13,7 +13,8 @@ class TForm1;
 struct StepMark;
 
 void paintGrid(TForm1& form);
-// The cell as the board and the form's state have it; a screen reader hears of a new name.
+// The cell as the board and the form's state have it, without the marks drawn over it; a screen
+// reader hears of a new name or description.
 void paintCell(TForm1& form, std::uint8_t nr);
 void paintBoard(TForm1& form);
 
