@@ -224,6 +224,10 @@ TEST(HelpPages, IndexQuotesTheProgramsMessagesExactly) {
         std::string("rij[4] drietal[2]") + stepTrailer,
         std::string("kolom[7] drietal[3]") + stepTrailer,
         std::string("kolom 3 rij 5 optie 7 --> nul optie veld") + stepTrailer,
+        "geen tip: de analyse vindt hier niets",
+        "geen tip: er staat een fout op het bord",
+        "geen tip: de puzzel heeft geen unieke oplossing",
+        "fouten tonen kan niet: de puzzel heeft geen unieke oplossing",
     };
     for (const std::string& message : messages) {
         EXPECT_EQ(quoted.count(message), 1u) << '"' << message << '"';

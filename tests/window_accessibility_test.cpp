@@ -5,6 +5,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "analysis.h"
 #include "game_unit.h"
 #include "puzzles.h"
+#include "solution_count.h"
 #include "window_fixture.h"
 
 namespace vakkoor::testing {
@@ -158,6 +160,68 @@ QStringList messagesTold(const WindowTest& w, const EventSpy& spy) {
         }
     }
     return told;
+}
+
+QString descriptionOf(const WindowTest& w, std::uint8_t nr) {
+    return cell(w, nr)->text(QAccessible::Description);
+}
+
+// The cells told of a new description.
+std::set<std::uint8_t> descriptionsTold(const WindowTest& w, const EventSpy& spy) {
+    QAccessibleInterface* table = boardTable(w);
+    std::set<std::uint8_t> told;
+    for (const Heard& h : spy.of(QAccessible::DescriptionChanged)) {
+        const int index = table->indexOfChild(h.iface);
+        if (index >= 0) {
+            told.insert(static_cast<std::uint8_t>(index + 1));
+        }
+    }
+    return told;
+}
+
+using CellMarks = std::map<std::uint8_t, std::set<QString>>;
+
+// What the descriptions say beyond each cell's group, for the cells where they say more.
+CellMarks describedMarks(const WindowTest& w) {
+    CellMarks described;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        QStringList parts = descriptionOf(w, nr).split(QStringLiteral(", "));
+        if (parts.takeFirst() != QStringLiteral("groep %1").arg(groupOf(nr))) {
+            QTest::qFail("a description does not start with the cell's group", __FILE__, __LINE__);
+        }
+        if (!parts.isEmpty()) {
+            described[nr] = std::set<QString>(parts.begin(), parts.end());
+        }
+    }
+    return described;
+}
+
+// The marks of a step as the board's pixels show them: crossed options framed red, options
+// framed green, cells framed red all round; and the red digit that a probe's message names.
+CellMarks drawnMarks(const WindowTest& w) {
+    CellMarks drawn;
+    for (const auto& [nr, d] : framedOptions(w, clRed)) {
+        drawn[nr].insert(QStringLiteral("optie %1 doorgestreept").arg(d));
+    }
+    for (const auto& [nr, d] : framedOptions(w, QColor(0, 208, 0))) {
+        drawn[nr].insert(QStringLiteral("optie %1 omlijnd").arg(d));
+    }
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        const QRect r = cellRect(nr);
+        if (w.outlined(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), clRed)) {
+            drawn[nr].insert(QStringLiteral("veld omlijnd"));
+        }
+    }
+    const QRegularExpressionMatch probe =
+        QRegularExpression(QStringLiteral("^kolom (\\d) rij (\\d) optie (\\d) --> nul optie veld"))
+            .match(w.message());
+    if (probe.hasMatch()) {
+        const auto at = [&probe](int i) {
+            return static_cast<std::uint8_t>(probe.captured(i).toUInt());
+        };
+        drawn[cellNr(at(1), at(2))].insert(QStringLiteral("rood cijfer %1").arg(at(3)));
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -463,6 +527,151 @@ class WindowAccessibilityTest : public QObject {
                               QStringLiteral(" einde analyse"), QStringLiteral("einde analyse")}));
         QCOMPARE(lastFocus(spy), cell(w, 1));
         QVERIFY(modeRadio(w, QStringLiteral("play"))->state().checked);
+    }
+
+    // While a tip shows, the descriptions of its cells name its marks as the pixels show them,
+    // and a screen reader is told of them and of the tip's message; the next key takes them away
+    // and tells so.
+    void aTipsMarksAreDescribedWhileShown() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        EventSpy spy;
+        QTest::keyClick(w.form.get(), Qt::Key_H, Qt::ControlModifier);
+        const CellMarks drawn = drawnMarks(w);
+        QVERIFY(!drawn.empty());
+        QCOMPARE(describedMarks(w), drawn);
+        std::set<std::uint8_t> marked;
+        for (const auto& entry : drawn) {
+            marked.insert(entry.first);
+        }
+        QCOMPARE(descriptionsTold(w, spy), marked);
+        QVERIFY(messagesTold(w, spy).contains(w.message()));
+        QVERIFY(w.message().startsWith(QStringLiteral("rij 1:")));
+
+        spy.clear();
+        w.press(Qt::Key_Right);
+        QVERIFY(describedMarks(w).empty());
+        QCOMPARE(descriptionsTold(w, spy), marked);
+    }
+
+    void anAnalysisStepsMarksAreDescribed_data() {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("markKinds");
+        QTest::newRow("a subset") << QString::fromStdString(easyPuzzle())
+                                  << QStringLiteral("Velden[")
+                                  << QStringList{"doorgestreept", "omlijnd"};
+        QTest::newRow("the probe")
+            << QString::fromStdString(readCollection("norvig_top95.txt").at(3))
+            << QStringLiteral("--> nul optie veld") << QStringList{"rood cijfer", "veld omlijnd"};
+    }
+
+    void anAnalysisStepsMarksAreDescribed() {
+        QFETCH(QString, puzzle);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, markKinds);
+        WindowTest w;
+        w.load(puzzle.toStdString());
+        CellMarks drawn;
+        CellMarks described;
+        const AnalysisScript script(w, std::vector<std::function<void()>>(600, [&] {
+                                        if (drawn.empty() && w.message().contains(kind)) {
+                                            drawn = drawnMarks(w);
+                                            described = describedMarks(w);
+                                            w.press(Qt::Key_Escape);
+                                        } else {
+                                            w.press(Qt::Key_Space);
+                                        }
+                                    }));
+        w.chooseMode(modeAnalyse);
+        QVERIFY(!drawn.empty());
+        QCOMPARE(described, drawn);
+        for (const QString& markKind : markKinds) {
+            bool found = false;
+            for (const auto& entry : described) {
+                for (const QString& mark : entry.second) {
+                    found = found || mark.contains(markKind);
+                }
+            }
+            QVERIFY2(found, qPrintable(markKind));
+        }
+        QVERIFY(describedMarks(w).empty());
+    }
+
+    void aWrongDigitSaysSoInItsName() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        const Filling solution = countSolutions(fillingOfLine(easyPuzzle())).solution;
+        // Cell 1 has the options 4 and 5; the solution has 4.
+        QCOMPARE(solution[0], 4);
+        w.type('5');
+        const QString played = QStringLiteral("rij 1, kolom 1: 5, eigen zet");
+        QCOMPARE(nameOf(w, 1), played);
+        EventSpy spy;
+        for (const QString& expected : {played + QStringLiteral(", fout"), played}) {
+            const std::map<std::uint8_t, QString> before = allNames(w);
+            spy.clear();
+            QTest::keyClick(w.form.get(), Qt::Key_F, Qt::ControlModifier);
+            QCOMPARE(nameOf(w, 1), expected);
+            QCOMPARE(checkRetold(w, spy, before), 1);
+        }
+    }
+
+    // With "markeren" on, the cells of the selected digit and of its row, column and group say
+    // so, and follow the selection.
+    void markedCellsSaySoInTheirDescriptions() {
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(modePlay);
+        w.press(Qt::Key_Right);
+        w.press(Qt::Key_Right);
+        QCOMPARE(nameOf(w, 3), QStringLiteral("rij 1, kolom 3: 3, gegeven"));
+        EventSpy spy;
+        const auto expectedAll = [&w] {
+            const std::uint8_t selected = w.form->selCell;
+            std::map<std::uint8_t, QString> expected;
+            for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                QString text = QStringLiteral("groep %1").arg(groupOf(nr));
+                const CellXY a = cellXY(nr);
+                const CellXY b = cellXY(selected);
+                if (w.cell(nr).digit != 0 && w.cell(nr).digit == w.cell(selected).digit) {
+                    text += QStringLiteral(", zelfde cijfer als de selectie");
+                } else if (a.x == b.x || a.y == b.y || groupOf(nr) == groupOf(selected)) {
+                    text += QStringLiteral(", in rij, kolom of groep van de selectie");
+                }
+                expected[nr] = text;
+            }
+            return expected;
+        };
+        const auto describedAll = [&w] {
+            std::map<std::uint8_t, QString> described;
+            for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                described[nr] = descriptionOf(w, nr);
+            }
+            return described;
+        };
+        const std::function<void()> moves[] = {
+            [&w] { QTest::keyClick(w.form.get(), Qt::Key_M, Qt::ControlModifier); },
+            [&w] { w.press(Qt::Key_Down); },
+            [&w] { w.clickCell(81); },
+        };
+        for (const auto& move : moves) {
+            const std::map<std::uint8_t, QString> before = describedAll();
+            spy.clear();
+            move();
+            const std::map<std::uint8_t, QString> after = describedAll();
+            QCOMPARE(after, expectedAll());
+            std::set<std::uint8_t> changed;
+            for (const auto& [nr, text] : after) {
+                if (text != before.at(nr)) {
+                    changed.insert(nr);
+                }
+            }
+            QVERIFY(!changed.empty());
+            QCOMPARE(descriptionsTold(w, spy), changed);
+        }
     }
 
     void theMessageLineTellsEveryMessage() {

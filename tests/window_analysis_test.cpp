@@ -29,22 +29,6 @@ std::string solvedGrid() {
            "136798245372689514814253769695417382";
 }
 
-using Option = std::pair<std::uint8_t, std::uint8_t>;  // cell, digit
-
-// The options framed in colour on the board's canvas.
-std::set<Option> framedOptions(const WindowTest& w, const QColor& colour) {
-    std::set<Option> framed;
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        for (std::uint8_t d = 1; d <= 9; ++d) {
-            const QPoint f = optionFrame(nr, d);
-            if (w.outlined(f.x(), f.y(), f.x() + 12, f.y() + 16, colour)) {
-                framed.insert({nr, d});
-            }
-        }
-    }
-    return framed;
-}
-
 // The digits that the options show, '0' where a cell has more or fewer than one.
 std::string optionDigits(const WindowTest& w) {
     std::string digits;

@@ -80,15 +80,6 @@ void pressKey(WindowTest& w, QKeyCombination key) {
     QTest::keyClick(w.form.get(), key.key(), key.keyboardModifiers());
 }
 
-QAction* menuEntry(const WindowTest& w, const QString& text) {
-    for (QAction* action : w.form->commandMenu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 QStringList enabledEntries(const WindowTest& w) {
     QStringList enabled;
     for (QAction* action : w.form->commandMenu->actions()) {
@@ -168,6 +159,9 @@ const QStringList allEntries = {"openen",
                                 "org. speler",
                                 "wissen",
                                 "opties tonen",
+                                "tip",
+                                "fouten tonen",
+                                "markeren",
                                 "verder met de analyse",
                                 "analyse stoppen",
                                 "help",
@@ -248,28 +242,34 @@ class WindowCommandsTest : public QObject {
         w.type('4');  // a step to undo, refused all the same
         QStringList enabled;
         const AnalysisScript script(
-            w, {
-                   [&] {
-                       const GameState board = w.form->game.state();
-                       for (QKeyCombination key :
-                            {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
-                             QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
-                             Qt::CTRL | Qt::Key_P, QKeyCombination(Qt::Key_F1),
-                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S}) {
-                           w.form->msglabel->clear();
-                           pressKey(w, key);
-                           QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
-                       }
-                       pressKey(w, Qt::CTRL | Qt::Key_Return);
-                       QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
-                       QVERIFY(w.form->game.state() == board);
-                       QTest::keyClick(w.form.get(), Qt::Key_Menu);
-                       QVERIFY(w.form->commandMenu->isVisible());
-                       enabled = enabledEntries(w);
-                       w.form->commandMenu->close();
-                       QVERIFY(chooseFromMenu(w, QStringLiteral("analyse stoppen")));
-                   },
-               });
+            w,
+            {
+                [&] {
+                    const GameState board = w.form->game.state();
+                    for (QKeyCombination key :
+                         {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
+                          QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::Key_P,
+                          QKeyCombination(Qt::Key_F1), Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S,
+                          Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_M}) {
+                        w.form->msglabel->clear();
+                        pressKey(w, key);
+                        QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+                    }
+                    pressKey(w, Qt::CTRL | Qt::Key_Return);
+                    QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                    // A tip has no refusal of its own: outside play mode its key does nothing.
+                    pressKey(w, Qt::CTRL | Qt::Key_H);
+                    QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                    QVERIFY(w.form->game.state() == board);
+                    QVERIFY(!w.form->playHelp.mistakesShown());
+                    QVERIFY(!w.form->playHelp.marking());
+                    QTest::keyClick(w.form.get(), Qt::Key_Menu);
+                    QVERIFY(w.form->commandMenu->isVisible());
+                    enabled = enabledEntries(w);
+                    w.form->commandMenu->close();
+                    QVERIFY(chooseFromMenu(w, QStringLiteral("analyse stoppen")));
+                },
+            });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
@@ -284,10 +284,11 @@ class WindowCommandsTest : public QObject {
         WindowTest w;
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(enabledEntries(w),
-                 QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
-                              "analyse", "reset", "originineel", "org. speler", "wissen",
-                              "controleren", "help", "over Vakkoor", "afsluiten"}));
+        QCOMPARE(
+            enabledEntries(w),
+            QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
+                         "analyse", "reset", "originineel", "org. speler", "wissen", "controleren",
+                         "fouten tonen", "markeren", "help", "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();

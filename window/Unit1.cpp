@@ -152,6 +152,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::boardChanged() {
+    playHelp.boardChanged();
     paintBoard(*this);
     setWindowTitle(QString::fromStdString(game.label().caption));
 }

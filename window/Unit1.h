@@ -26,6 +26,8 @@
 #include "new_puzzle.h"
 #include "paint_box.h"
 #include "painting.h"
+#include "play_help.h"
+#include "step_marks.h"
 
 namespace vakkoor {
 
@@ -70,9 +72,14 @@ class TForm1 : public QWidget {
     Mode mode = Mode::modeNew;
     // "nieuwe puzzel": the puzzle being made, the level chosen last and what makes them.
     NewPuzzle newPuzzle{*this};
+    // The marks an analysis step or a tip drew over each cell, until the cell is painted again.
+    StepMarksShown stepMarks;
+    // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.
+    PlayHelp playHelp{*this};
 
-    // Called after every operation on the game: the board repainted, a screen reader told of
-    // every cell whose name changed, and the caption from the game's label.
+    // Called after every operation on the game: the help while playing brought up to date, the
+    // board repainted, a screen reader told of every cell whose name changed, and the caption
+    // from the game's label.
     void boardChanged();
     // After an operation that put a new puzzle on the board (opened, pasted, dropped, the next of
     // a collection or a new one): it is shown in play mode with cell 1 selected.

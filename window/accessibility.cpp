@@ -40,6 +40,40 @@ QString optionsText(Mask options) {
     return text;
 }
 
+QString markText(const StepMark& mark) {
+    switch (mark.kind) {
+        case StepMark::Kind::crossedOption:
+            return QStringLiteral("optie %1 doorgestreept").arg(mark.digit);
+        case StepMark::Kind::framedOption:
+            return QStringLiteral("optie %1 omlijnd").arg(mark.digit);
+        case StepMark::Kind::framedCell:
+            return QStringLiteral("veld omlijnd");
+        case StepMark::Kind::redDigit:
+            break;
+    }
+    return QStringLiteral("rood cijfer %1").arg(mark.digit);
+}
+
+// The group, then what is drawn over the cell beyond its digit or options: a step's marks and
+// the tint of "markeren".
+QString cellDescription(const TForm1& form, std::uint8_t nr) {
+    QStringList parts{QStringLiteral("groep ") + QString::number(groupOf(nr))};
+    for (const StepMark& mark : form.stepMarks.on(nr)) {
+        parts << markText(mark);
+    }
+    switch (form.playHelp.tintOf(nr)) {
+        case CellTint::sameDigit:
+            parts << QStringLiteral("zelfde cijfer als de selectie");
+            break;
+        case CellTint::sameUnit:
+            parts << QStringLiteral("in rij, kolom of groep van de selectie");
+            break;
+        case CellTint::none:
+            break;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 QRect onScreen(const QWidget* widget, const QRect& local) {
     return {widget->mapToGlobal(local.topLeft()), local.size()};
 }
@@ -146,7 +180,7 @@ class CellAccessible : public LeafAccessible,
             return cellSpokenName(form(), nr);
         }
         if (t == QAccessible::Description) {
-            return QStringLiteral("groep ") + QString::number(groupOf(nr));
+            return cellDescription(form(), nr);
         }
         return {};
     }
@@ -206,6 +240,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     explicit BoardAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Table) {
         for (std::uint8_t nr = 1; nr <= 81; ++nr) {
             spokenNames[nr] = cellSpokenName(form(), nr);
+            spokenDescriptions[nr] = cellDescription(form(), nr);
         }
     }
 
@@ -216,13 +251,12 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         });
     }
 
-    // Tells a screen reader of a cell whose name changed since it was last painted.
+    // Tells a screen reader of a cell whose name or description changed since it was last
+    // painted or drawn on.
     void cellPainted(std::uint8_t nr) {
-        QString name = cellSpokenName(form(), nr);
-        if (name != spokenNames[nr]) {
-            spokenNames[nr] = std::move(name);
-            notify(cell(nr), QAccessible::NameChanged);
-        }
+        retell(nr, cellSpokenName(form(), nr), spokenNames[nr], QAccessible::NameChanged);
+        retell(nr, cellDescription(form(), nr), spokenDescriptions[nr],
+               QAccessible::DescriptionChanged);
     }
 
     QString text(QAccessible::Text t) const override {
@@ -302,8 +336,17 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   private:
     TForm1& form() const { return formOf(widget()); }
 
+    void retell(std::uint8_t nr, QString now, QString& told, QAccessible::Event change) {
+        if (now != told) {
+            told = std::move(now);
+            notify(cell(nr), change);
+        }
+    }
+
     mutable OwnedChildren<81> cells;
-    std::array<QString, 82> spokenNames;  // entries 1..81, as last told
+    // Entries 1..81, as last told.
+    std::array<QString, 82> spokenNames;
+    std::array<QString, 82> spokenDescriptions;
 };
 
 class ModeAccessible : public LeafAccessible, public QAccessibleActionInterface {
@@ -499,7 +542,8 @@ QString cellSpokenName(const TForm1& form, std::uint8_t nr) {
     const TCell& cell = form.game.board().at(nr);
     QString name = QStringLiteral("rij %1, kolom %2: ").arg(at.y).arg(at.x);
     if (cell.digit != 0) {
-        return name + QString::number(cell.digit) + QStringLiteral(", ") + kindName(cell.kind);
+        name += QString::number(cell.digit) + QStringLiteral(", ") + kindName(cell.kind);
+        return form.playHelp.wrongDigit(nr) ? name + QStringLiteral(", fout") : name;
     }
     name += QStringLiteral("leeg");
     if (form.optionbox->isChecked()) {

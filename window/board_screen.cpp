@@ -17,19 +17,19 @@ void BoardScreen::paintBoard() {
 }
 
 void BoardScreen::crossOption(std::uint8_t nr, std::uint8_t d) {
-    vakkoor::crossOption(form_, nr, d);
+    drawStepMark(form_, {StepMark::Kind::crossedOption, nr, d, 0});
 }
 
 void BoardScreen::frameOption(std::uint8_t nr, std::uint8_t d, Rgb colour) {
-    vakkoor::frameOption(form_, nr, d, QColor(QRgb(colour)));
+    drawStepMark(form_, {StepMark::Kind::framedOption, nr, d, colour});
 }
 
 void BoardScreen::frameCell(std::uint8_t nr, Rgb colour) {
-    vakkoor::frameCell(form_, nr, QColor(QRgb(colour)));
+    drawStepMark(form_, {StepMark::Kind::framedCell, nr, 0, colour});
 }
 
 void BoardScreen::redDigit(std::uint8_t nr, std::uint8_t d) {
-    vakkoor::redDigit(form_, nr, d);
+    drawStepMark(form_, {StepMark::Kind::redDigit, nr, d, 0});
 }
 
 void BoardScreen::selectCell(std::uint8_t nr) {

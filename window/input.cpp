@@ -24,7 +24,9 @@ void trackMouse(TForm1& form, int x, int y) {
         }
     }
     if ((c != form.hoverCell || o != form.hoverOption) && form.hoverOption != 0) {
-        frameOption(form, form.hoverCell, form.hoverOption, clWhite);
+        frameOption(form, form.hoverCell, form.hoverOption,
+                    form.playHelp.background(form.hoverCell));
+        redrawStepMarks(form, form.hoverCell);
     }
     if (o != 0) {
         frameOption(form, c, o, clRed);

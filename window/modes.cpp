@@ -37,6 +37,8 @@ void drawModeMarker(QPainter& painter, Mode m) {
 }  // namespace
 
 void setMode(TForm1& form, Mode m) {
+    // A mode chosen through a screen reader comes without a key or a click: the tip goes here.
+    form.playHelp.hideTip();
     const Mode old = form.mode;
     if (handEdited(old)) {
         selectCell(form, 0);

@@ -8,8 +8,11 @@ namespace vakkoor {
 
 namespace {
 
-QColor digitColour(CellKind kind) {
-    switch (kind) {
+QColor digitColour(const TForm1& form, std::uint8_t nr) {
+    if (form.playHelp.wrongDigit(nr)) {
+        return clRed;
+    }
+    switch (form.game.board().at(nr).kind) {
         case CellKind::ckGiven:
             return clMaroon;
         case CellKind::ckPlayer:
@@ -30,17 +33,36 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
     const TCell& cell = form.game.board().at(nr);
     if (cell.digit != 0) {
         drawTextAt(drawing.painter(), cellRect(nr).topLeft() + QPoint(20, 10),
-                   QString::number(cell.digit), arialFont(48), digitColour(cell.kind));
+                   QString::number(cell.digit), arialFont(48),
+                   form.playHelp.textColour(nr, digitColour(form, nr)));
     } else if (form.optionbox->isChecked()) {
+        const QColor optionColour = form.playHelp.textColour(nr, clGrey);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (cell.options & digitMask(d)) {
                 drawTextAt(drawing.painter(), optionPoint(nr, d), QString::number(d), arialFont(18),
-                           clGrey);
+                           optionColour);
             }
         }
     }
     if (handEdited(form.mode) && nr == form.selCell) {
         frameCell(form, nr, clOrange);
+    }
+}
+
+void drawMark(TForm1& form, const StepMark& mark) {
+    switch (mark.kind) {
+        case StepMark::Kind::crossedOption:
+            crossOption(form, mark.nr, mark.digit);
+            break;
+        case StepMark::Kind::framedOption:
+            frameOption(form, mark.nr, mark.digit, QColor(QRgb(mark.colour)));
+            break;
+        case StepMark::Kind::framedCell:
+            frameCell(form, mark.nr, QColor(QRgb(mark.colour)));
+            break;
+        case StepMark::Kind::redDigit:
+            redDigit(form, mark.nr, mark.digit);
+            break;
     }
 }
 
@@ -62,7 +84,8 @@ void paintGrid(TForm1& form) {
 
 void paintCell(TForm1& form, std::uint8_t nr) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
-    fillCell(form, nr, clWhite);
+    form.stepMarks.clear(nr);
+    fillCell(form, nr, form.playHelp.background(nr));
     drawCellContent(form, nr);
     cellPainted(form, nr);
 }
@@ -78,12 +101,18 @@ void selectCell(TForm1& form, std::uint8_t nr) {
     if (nr == form.selCell) {
         return;
     }
-    if (form.selCell != 0) {
-        frameCell(form, form.selCell, clWhite);
-    }
-    form.selCell = nr;
-    if (nr != 0) {
-        frameCell(form, nr, clOrange);
+    if (form.playHelp.tintsShown()) {
+        // The tints move with the selection.
+        form.selCell = nr;
+        paintBoard(form);
+    } else {
+        if (form.selCell != 0) {
+            frameCell(form, form.selCell, clWhite);
+        }
+        form.selCell = nr;
+        if (nr != 0) {
+            frameCell(form, nr, clOrange);
+        }
     }
     selectionMoved(form);
 }
@@ -116,6 +145,18 @@ void crossOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
 void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
     drawTextAt(drawing.painter(), cellRect(nr).topLeft(), QString::number(d), arialFont(48), clRed);
+}
+
+void drawStepMark(TForm1& form, const StepMark& mark) {
+    drawMark(form, mark);
+    form.stepMarks.add(mark);
+    cellPainted(form, mark.nr);
+}
+
+void redrawStepMarks(TForm1& form, std::uint8_t nr) {
+    for (const StepMark& mark : form.stepMarks.on(nr)) {
+        drawMark(form, mark);
+    }
 }
 
 // The sunken edge around the board, and the numbers of its columns and rows.

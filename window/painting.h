@@ -10,9 +10,11 @@
 namespace vakkoor {
 
 class TForm1;
+struct StepMark;
 
 void paintGrid(TForm1& form);
-// The cell as the board and the form's state have it; a screen reader hears of a new name.
+// The cell as the board and the form's state have it, without the marks drawn over it; a screen
+// reader hears of a new name or description.
 void paintCell(TForm1& form, std::uint8_t nr);
 void paintBoard(TForm1& form);
 
@@ -24,6 +26,12 @@ void frameCell(TForm1& form, std::uint8_t nr, const QColor& c);
 void frameOption(TForm1& form, std::uint8_t nr, std::uint8_t d, const QColor& c);
 void crossOption(TForm1& form, std::uint8_t nr, std::uint8_t d);
 void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d);
+
+// A mark of an analysis step or a tip: drawn over its cell and kept with it until the cell is
+// painted again.
+void drawStepMark(TForm1& form, const StepMark& mark);
+// The marks kept with cell nr, drawn once more over whatever covered them.
+void redrawStepMarks(TForm1& form, std::uint8_t nr);
 
 }  // namespace vakkoor
 

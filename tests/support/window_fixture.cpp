@@ -180,6 +180,28 @@ QPoint optionFrame(std::uint8_t nr, std::uint8_t d) {
     return vakkoor::optionFrame(nr, d).topLeft();
 }
 
+std::set<Option> framedOptions(const WindowTest& w, const QColor& colour) {
+    std::set<Option> framed;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            const QPoint f = optionFrame(nr, d);
+            if (w.outlined(f.x(), f.y(), f.x() + 12, f.y() + 16, colour)) {
+                framed.insert({nr, d});
+            }
+        }
+    }
+    return framed;
+}
+
+QAction* menuEntry(const WindowTest& w, const QString& text) {
+    for (QAction* action : w.form->commandMenu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 AnalysisScript::AnalysisScript(WindowTest& w_, std::vector<std::function<void()>> actions_)
     : w(w_), actions(std::move(actions_)) {
     ++running;

@@ -4,6 +4,7 @@
 #ifndef VAKKOOR_TESTS_WINDOW_FIXTURE_H
 #define VAKKOOR_TESTS_WINDOW_FIXTURE_H
 
+#include <QAction>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,7 +17,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Unit1.h"
@@ -102,6 +105,14 @@ QColor logicalPixel(const QImage& image, int x, int y);
 
 // Where option d's 12 x 16 frame stands: its left and top edge.
 QPoint optionFrame(std::uint8_t nr, std::uint8_t d);
+
+using Option = std::pair<std::uint8_t, std::uint8_t>;  // cell, digit
+
+// The options framed in colour on the board's canvas.
+std::set<Option> framedOptions(const WindowTest& w, const QColor& colour);
+
+// The entry of the command menu with that text, the key column left aside; nullptr for none.
+QAction* menuEntry(const WindowTest& w, const QString& text);
 
 // Runs the actions in turn, each when the window's analysis waits for a key; when they are used
 // up while it still waits, or after a few seconds, it stops the analysis and notes the failure,
