@@ -39,16 +39,19 @@ std::string recorded(const StepMark& mark) {
     return {};
 }
 
-// The board after the analysis of a puzzle showed `steps` steps, each applied: where a player
+// The board after the analysis of a puzzle showed and applied `steps` steps: where a player
 // who followed it would stand.
 Board afterSteps(const std::string& puzzle, std::size_t steps) {
     Board board = boardWithGivens(puzzle);
+    if (steps == 0) {
+        return board;
+    }
     Analysis analysis(board);
     RecordingScreen screen;
     screen.analysis = &analysis;
     analysis.screen = &screen;
-    // Each step waits twice: once shown, once applied.
-    screen.script.assign(2 * steps, A::space);
+    // Each step waits twice, shown and applied; escape at the last step's second wait.
+    screen.script.assign(2 * steps - 1, A::space);
     screen.script.push_back(A::escape);
     analysis.startAnalysis();
     return board;
@@ -59,6 +62,7 @@ struct HintCase {
     std::string collection;
     std::size_t line;
     std::size_t stepsTaken;
+    const char* shows;  // a part of the message of the step's kind
 };
 
 void PrintTo(const HintCase& c, std::ostream* out) {
@@ -86,6 +90,7 @@ TEST_P(HintStepTest, IsTheFirstStepOfTheAnalysisFromTheSameBoard) {
 
     const Hint hint = findHint(board);
     ASSERT_EQ(hint.outcome, HintOutcome::step);
+    EXPECT_NE(hint.message.find(c.shows), std::string::npos) << hint.message;
     EXPECT_EQ(hint.message + (shown.size() > hint.message.size() ? trailer : ""), shown);
     EXPECT_EQ(hint.message.find("verder:"), std::string::npos);
     std::vector<std::string> marks;
@@ -97,11 +102,13 @@ TEST_P(HintStepTest, IsTheFirstStepOfTheAnalysisFromTheSameBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, HintStepTest,
-    ::testing::Values(HintCase{"a single at the start", "norvig_easy50.txt", 0, 0},
-                      HintCase{"after three steps", "norvig_easy50.txt", 1, 3},
-                      HintCase{"a triple", "norvig_top95.txt", 0, 12},
-                      HintCase{"the probe", "norvig_top95.txt", 3, 30},
-                      HintCase{"hard, at the start", "forum_hardest_1106.txt", 5, 0}));
+    ::testing::Values(HintCase{"a single at the start", "norvig_easy50.txt", 0, 0, "Velden["},
+                      HintCase{"after three steps", "norvig_easy50.txt", 1, 3, "Velden["},
+                      HintCase{"a triple", "norvig_top95.txt", 4, 7, "drietal["},
+                      HintCase{"the probe", "norvig_top95.txt", 3, 62, "--> nul optie veld"},
+                      HintCase{"a later probe", "norvig_top95.txt", 3, 70, "--> nul optie veld"},
+                      HintCase{"hard, at the start", "forum_hardest_1106.txt", 5, 0,
+                               "(enige veld voor optie)"}));
 
 TEST(HintTest, TheProbeStepsOfAHardPuzzleAreFoundToo) {
     // Somewhere along a hard puzzle's analysis the next step is the probe's.
