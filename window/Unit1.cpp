@@ -137,8 +137,6 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
             game.forgetHistory();
         }
     } catch (const ReadError& error) {
-        // The caption names no file, not even an empty one.
-        game.relabel({std::string(), "Vakkoor"});
         desktop.showError(this, QStringLiteral("Vakkoor"),
                           QStringLiteral("De puzzel kon niet gelezen worden.\n") +
                               QFile::decodeName(error.what()));
