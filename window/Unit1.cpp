@@ -132,7 +132,7 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
     game.relabel(fileLabel(std::string()));
     try {
         if (args.size() > 1 && !args[1].empty()) {
-            game.openCollection(readPuzzles(args[1]), fileLabel(baseName(args[1])));
+            game.openCollection(readPuzzles(args[1]), fileLabel(args[1]));
             // Undo never takes away the puzzle the program started with.
             game.forgetHistory();
         }

@@ -15,9 +15,10 @@ constexpr qint64 scriptDeadlineMs = 20000;
 
 }  // namespace
 
-bool FakeDesktop::execute(QWidget*, TFileDialog& dialog, const QString& startFolder) {
+bool FakeDesktop::execute(QWidget*, TFileDialog& dialog, const QString& startFolder,
+                          const QString& offeredName) {
     dialogs.push_back({dialog.title, dialog.filter, dialog.defaultSuffix, dialog.forSaving,
-                       startFolder, dialog.fileName});
+                       startFolder, offeredName});
     if (answers.empty()) {
         return false;
     }

@@ -41,10 +41,11 @@ class FakeDesktop : public Desktop {
         QString defaultSuffix;
         bool forSaving;
         QString startFolder;
-        QString offered;  // the name the dialog offered: the last one chosen in it
+        QString offered;  // the name filled in, without its folder
     };
 
-    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
+    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
+                 const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     void openUrl(const QUrl& address) override;
 
