@@ -39,8 +39,8 @@ void QtDesktop::showError(QWidget* parent, const QString& title, const QString& 
     QMessageBox::critical(parent, title, text);
 }
 
-void QtDesktop::openUrl(const QUrl& address) {
-    QDesktopServices::openUrl(address);
+bool QtDesktop::openUrl(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
 }
 
 }  // namespace vakkoor

@@ -30,7 +30,8 @@ class Desktop {
     virtual bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                          const QString& offeredName) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
-    virtual void openUrl(const QUrl& address) = 0;
+    // Opens the address in the desktop's program for it; false when no program opened it.
+    virtual bool openUrl(const QUrl& address) = 0;
 };
 
 // The real desktop: Qt's dialogs and message box, and the default browser.
@@ -39,7 +40,7 @@ class QtDesktop : public Desktop {
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                  const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
 };
 
 }  // namespace vakkoor

@@ -35,8 +35,9 @@ void FakeDesktop::showError(QWidget*, const QString&, const QString& text) {
     errors << text;
 }
 
-void FakeDesktop::openUrl(const QUrl& address) {
+bool FakeDesktop::openUrl(const QUrl& address) {
     opened.push_back(address);
+    return opensPages;
 }
 
 WindowTest::WindowTest(const std::vector<std::string>& args) {

@@ -47,9 +47,10 @@ class FakeDesktop : public Desktop {
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                  const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
 
     std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
+    bool opensPages = true;       // false: as a desktop without a program for web pages
     std::vector<Shown> dialogs;
     QStringList errors;
     std::vector<QUrl> opened;
