@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening puzzle files through the buttons and the dialogs.
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -274,6 +275,44 @@ class WindowFilesTest : public QObject {
         w.type('7');
         QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(keepsItsName());
+    }
+
+    // While a file dialog is open a screen reader's actions and the menu start nothing behind it.
+    void whileADialogIsOpenNoOtherCommandRuns() {
+        WindowTest w;
+        w.load(readCollection("norvig_easy50.txt").front());
+        w.chooseMode(modePlay);
+        const GameState before = w.form->game.state();
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString refused = QStringLiteral("wacht: sluit eerst het venster dat openstaat");
+        const struct {
+            const char* way;
+            std::function<void()> act;
+        } ways[] = {
+            {"the analyse mode's action", [&] { w.accessibleAction(w.form->selectbox, press, 2); }},
+            {"opslaan's action", [&] { w.accessibleAction(w.form->saveBtn, press); }},
+            {"the menu's new puzzle",
+             [&] { w.triggerMenuEntry(QStringLiteral("nieuwe puzzel: eenvoudig")); }},
+            {"the menu's oplossen", [&] { w.triggerMenuEntry(QStringLiteral("oplossen")); }},
+        };
+        QStringList shownWhileOpen;
+        w.desktop.whileShown = [&] {
+            for (const auto& way : ways) {
+                w.form->msglabel->clear();
+                way.act();
+                QTRY_VERIFY2(!w.message().isEmpty(), way.way);
+                shownWhileOpen << w.message();
+            }
+        };
+        w.click(w.form->openBtn);
+        QCOMPARE(shownWhileOpen, QStringList(std::size(ways), refused));
+        QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(w.form->mode, modePlay);
+        QVERIFY(!w.form->newPuzzle.beingMade());
+        // Once it is closed, they work again.
+        w.accessibleAction(w.form->selectbox, press, 0);
+        QTRY_COMPARE(w.form->mode, modeNew);
     }
 
     void refusedInAnalyseMode() {

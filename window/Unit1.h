@@ -18,6 +18,7 @@
 #include "board_geometry.h"
 #include "board_screen.h"
 #include "buttons.h"
+#include "command_guard.h"
 #include "desktop.h"
 #include "drawing.h"
 #include "file_commands.h"
@@ -70,6 +71,8 @@ class TForm1 : public QWidget {
     Mode mode = Mode::modeNew;
     // "nieuwe puzzel": the puzzle being made, the level chosen last and what makes them.
     NewPuzzle newPuzzle{*this};
+    // Asked before every command, whichever way it comes; see command_guard.h.
+    CommandGuard commandGuard{*this};
 
     // Called after every operation on the game: the board repainted, a screen reader told of
     // every cell whose name changed, and the caption from the game's label.

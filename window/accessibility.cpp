@@ -63,9 +63,16 @@ TForm1& formOf(const QWidget* widget) {
 
 // An action asked for through the accessibility interface runs from the event loop, as a click
 // does: the screen reader gets its answer at once, also when the action starts an analysis that
-// waits for a key.
+// waits for a key. It meets the guard that a click meets.
 void runLater(TForm1& form, std::function<void()> action) {
-    QMetaObject::invokeMethod(&form, std::move(action), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form,
+        [&form, action = std::move(action)] {
+            if (!form.commandGuard.refuses()) {
+                action();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // The children that are no widgets: each is registered for an id when first asked for and lives
@@ -191,7 +198,7 @@ class CellAccessible : public LeafAccessible,
         return name == setFocusAction() ? QStringLiteral("selecteren") : QString();
     }
     void doAction(const QString& name) override {
-        if (name == setFocusAction() && handEdited(form().mode)) {
+        if (name == setFocusAction() && handEdited(form().mode) && !form().commandGuard.refuses()) {
             selectCell(form(), nr);
         }
     }

@@ -239,7 +239,13 @@ QMenu* TForm1::makeCommandMenu() {
         // Run once the menu has closed, from the event loop, as a button's click is.
         connect(action, &QAction::triggered, this, [this, &command] {
             QMetaObject::invokeMethod(
-                this, [this, &command] { command.run(*this); }, Qt::QueuedConnection);
+                this,
+                [this, &command] {
+                    if (!commandGuard.refuses()) {
+                        command.run(*this);
+                    }
+                },
+                Qt::QueuedConnection);
         });
         actions.push_back(action);
     }

@@ -24,6 +24,7 @@ QString startFolder(const FileLabel& label) {
 }
 
 bool chooseFile(TForm1& form, TFileDialog& dialog, const QString& offeredName) {
+    const CommandGuard::DialogOpen shown(form.commandGuard);
     return form.desktop.execute(&form, dialog, startFolder(form.game.label()), offeredName);
 }
 
@@ -223,6 +224,10 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
+    if (commandGuard.refuses()) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
     openDropped(*this, droppedFile(*event->mimeData()), event->mimeData()->text());
 }
