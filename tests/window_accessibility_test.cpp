@@ -10,6 +10,7 @@
 #include <set>
 
 #include "analysis.h"
+#include "commands.h"
 #include "game_unit.h"
 #include "puzzles.h"
 #include "window_fixture.h"
@@ -476,6 +477,50 @@ class WindowAccessibilityTest : public QObject {
         // A refusal repeated is told again, each time once.
         QCOMPARE(messagesTold(w, spy), (QStringList{QStringLiteral("niet in PLAY mode"),
                                                     QStringLiteral("niet in PLAY mode")}));
+    }
+
+    // An entry of the menu is named by its command alone; its key is the accelerator.
+    void menuEntriesAreNamedWithoutTheirKeys() {
+        WindowTest w;
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.form->commandMenu);
+        std::vector<QAccessibleInterface*> entries;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface* child = menu->child(i);
+            QCOMPARE(child->parent(), menu);
+            QCOMPARE(menu->indexOfChild(child), i);
+            if (child->role() != QAccessible::Separator) {
+                entries.push_back(child);
+            }
+        }
+        const std::vector<Command>& commands = commandTable();
+        QCOMPARE(entries.size(), commands.size());
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const QString name = QString::fromUtf8(commands[i].text);
+            QCOMPARE(entries[i]->role(), QAccessible::MenuItem);
+            QCOMPARE(entries[i]->text(QAccessible::Name), name);
+            QCOMPARE(entries[i]->text(QAccessible::Accelerator), keyText(commands[i].keys.front()));
+            QCOMPARE(entries[i]->state().checkable, commands[i].isOn != nullptr);
+        }
+
+        // Shown, an entry says where it is and whether it works now; its action runs it.
+        w.type('5');
+        QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        const auto entry = [&](const char* text) {
+            const auto found = std::find_if(entries.begin(), entries.end(), [&](auto* e) {
+                return e->text(QAccessible::Name) == QString::fromUtf8(text);
+            });
+            return found != entries.end() ? *found : nullptr;
+        };
+        QAccessibleInterface* wipe = entry("wissen");
+        QVERIFY(!wipe->state().disabled);
+        QVERIFY(!wipe->state().invisible);
+        QVERIFY(entry("volgende puzzel")->state().disabled);
+        QVERIFY(w.form->commandMenu->geometry().contains(wipe->rect()));
+        QVERIFY(wipe->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        wipe->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        w.form->commandMenu->close();
+        QTRY_COMPARE(w.cell(1).digit, 0);
     }
 
     void theLogoIsALinkThatOpensItsPage() {

@@ -3,13 +3,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <array>
 #include <functional>
 
 #include "Unit1.h"
+#include "commands.h"
 
 namespace vakkoor {
 
@@ -431,6 +434,75 @@ class LogoAccessible : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// An entry of the menu, whose text draws the command's name and its key in one: a screen reader
+// hears the name, with the key as the accelerator.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    MenuEntryAccessible(QAction* entry, const Command& command)
+        : entry_(entry), command_(command) {}
+
+    bool isValid() const override { return !entry_.isNull() && menu() != nullptr; }
+    QObject* object() const override { return entry_; }
+    QWindow* window() const override { return menu()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QString::fromUtf8(command_.text);
+        }
+        if (t == QAccessible::Accelerator) {
+            return key();
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return onScreen(menu(), menu()->actionGeometry(entry_)); }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !menu()->isVisible();
+        s.focused = menu()->activeAction() == entry_;
+        s.disabled = !entry_->isEnabled();
+        s.checkable = entry_->isCheckable();
+        s.checked = entry_->isChecked();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (entry_->isEnabled()) {
+            return {pressAction()};
+        }
+        return {};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && entry_->isEnabled()) {
+            entry_->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction()) {
+            return {key()};
+        }
+        return {};
+    }
+
+  private:
+    QMenu* menu() const { return qobject_cast<QMenu*>(entry_->parent()); }
+    QString key() const { return keyText(command_.keys.front()); }
+
+    QPointer<QAction> entry_;
+    const Command& command_;
+};
+
 // The keyboard works on the board, so the focus that the form holds belongs to the selected
 // cell, or to the board itself when no cell is selected.
 class FormAccessible : public QAccessibleWidget {
@@ -453,8 +525,12 @@ class FormAccessible : public QAccessibleWidget {
     }
 };
 
-// The interfaces of the form and of its controls that draw themselves.
+// The interfaces of the form, of its controls that draw themselves and of its menu's entries.
 QAccessibleInterface* windowInterface(const QString&, QObject* object) {
+    if (auto* entry = qobject_cast<QAction*>(object)) {
+        const Command* command = commandOfMenuEntry(*entry);
+        return command != nullptr ? new MenuEntryAccessible(entry, *command) : nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     TForm1* form = widget != nullptr ? qobject_cast<TForm1*>(widget->window()) : nullptr;
     if (form == nullptr) {
