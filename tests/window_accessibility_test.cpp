@@ -357,6 +357,96 @@ class WindowAccessibilityTest : public QObject {
                             [&](const Heard& h) { return h.iface == windowRoot(w); }));
     }
 
+    // A digit that the rules refuse changes nothing on the screen; a screen reader is told why by
+    // the cell's description, again for every key, until the selection moves on.
+    void aRefusedDigitIsToldToAScreenReaderOnly_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<bool>("optionFiveRemoved");
+        QTest::addColumn<bool>("optionsShown");
+        QTest::addColumn<char>("digit");
+        QTest::addColumn<QString>("reason");  // empty: not refused
+        // Cell 1 has the options 4 and 5; its row holds 2, 3 and 6, its column 7, 8 and 9, its
+        // group 1, 3 and 9. Cell 3 holds a given 3.
+        const struct {
+            const char* name;
+            Mode mode;
+            int nr;
+            bool optionFiveRemoved;
+            bool optionsShown;
+            char digit;
+            const char* reason;
+        } rows[] = {
+            {"in its row", modePlay, 1, false, false, '2', "2 kan hier niet: al in rij 1"},
+            {"in its column", modePlay, 1, false, false, '7', "7 kan hier niet: al in kolom 1"},
+            {"in its group", modePlay, 1, false, false, '1', "1 kan hier niet: al in groep 1"},
+            {"row and group", modePlay, 1, false, false, '3', "3 kan hier niet: al in rij 1"},
+            {"over a given", modePlay, 3, false, false, '4',
+             "4 kan hier niet: hier staat al een 3"},
+            {"a given typed over", modeNew, 3, false, false, '3',
+             "3 kan hier niet: hier staat al een 3"},
+            {"a removed option", modePlay, 1, true, false, '5',
+             "5 kan hier niet: geen optie van dit veld"},
+            {"an option put back", modePlay, 1, true, true, '5', ""},
+            {"a digit of its row as an option", modePlay, 1, false, true, '2', ""},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name)
+                << static_cast<int>(row.mode) << row.nr << row.optionFiveRemoved << row.optionsShown
+                << row.digit << QString::fromUtf8(row.reason);
+        }
+    }
+
+    void aRefusedDigitIsToldToAScreenReaderOnly() {
+        QFETCH(int, mode);
+        QFETCH(int, nr);
+        QFETCH(bool, optionFiveRemoved);
+        QFETCH(bool, optionsShown);
+        QFETCH(char, digit);
+        QFETCH(QString, reason);
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(static_cast<Mode>(mode));
+        if (optionFiveRemoved) {
+            w.showOptions(true);
+            w.clickCell(1, 5, Qt::RightButton);
+            QVERIFY((w.cell(1).options & digitMask(5)) == 0);
+        }
+        w.showOptions(optionsShown);
+        w.clickCell(static_cast<std::uint8_t>(nr));
+        QAccessibleInterface* selected = cell(w, static_cast<std::uint8_t>(nr));
+        const QString group = QStringLiteral("groep 1");
+        QCOMPARE(selected->text(QAccessible::Description), group);
+        const GameState before = w.form->game.state();
+        const QString message = w.message();
+        EventSpy spy;
+        const auto toldOfTheCell = [&] {
+            const std::vector<Heard> told = spy.of(QAccessible::DescriptionChanged);
+            return std::count_if(told.begin(), told.end(),
+                                 [&](const Heard& h) { return h.iface == selected; });
+        };
+        w.type(digit);
+        QCOMPARE(w.form->selCell, nr);
+        QVERIFY(messagesTold(w, spy).isEmpty());
+        QCOMPARE(w.message(), message);
+        if (reason.isEmpty()) {
+            QVERIFY(!(w.form->game.state() == before));
+            QCOMPARE(toldOfTheCell(), 0);
+            QCOMPARE(selected->text(QAccessible::Description), group);
+            return;
+        }
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(selected->text(QAccessible::Description), reason);
+        QCOMPARE(toldOfTheCell(), 1);
+        // The same refusal once more is told once more.
+        w.type(digit);
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(toldOfTheCell(), 2);
+        QVERIFY(messagesTold(w, spy).isEmpty());
+        w.press(Qt::Key_Right);
+        QCOMPARE(selected->text(QAccessible::Description), group);
+    }
+
     void aCellCanBeSelectedThroughItsAction() {
         WindowTest w;
         w.chooseMode(modePlay);

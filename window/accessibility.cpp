@@ -151,15 +151,7 @@ class CellAccessible : public LeafAccessible,
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(holder());
     }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return cellSpokenName(form(), nr);
-        }
-        if (t == QAccessible::Description) {
-            return QStringLiteral("groep ") + QString::number(groupOf(nr));
-        }
-        return {};
-    }
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override { return onScreen(holder(), cellRect(nr)); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -232,6 +224,29 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         if (name != spokenNames[nr]) {
             spokenNames[nr] = std::move(name);
             notify(cell(nr), QAccessible::NameChanged);
+            if (nr == refusedCell) {
+                forgetRefusal();
+            }
+        }
+    }
+
+    // A cell's group, or why a digit was refused there last.
+    QString cellDescription(std::uint8_t nr) const {
+        return nr == refusedCell ? refusal
+                                 : QStringLiteral("groep ") + QString::number(groupOf(nr));
+    }
+    // Told each time, also when the same digit is refused again.
+    void digitRefused(std::uint8_t nr, const QString& reason) {
+        if (nr != refusedCell) {
+            forgetRefusal();
+        }
+        refusedCell = nr;
+        refusal = reason;
+        notify(cell(nr), QAccessible::DescriptionChanged);
+    }
+    void selectionMoved() {
+        if (form().selCell != refusedCell) {
+            forgetRefusal();
         }
     }
 
@@ -312,9 +327,29 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   private:
     TForm1& form() const { return formOf(widget()); }
 
+    void forgetRefusal() {
+        const std::uint8_t nr = refusedCell;
+        if (nr != 0) {
+            refusedCell = 0;
+            notify(cell(nr), QAccessible::DescriptionChanged);
+        }
+    }
+
     mutable OwnedChildren<81> cells;
     std::array<QString, 82> spokenNames;  // entries 1..81, as last told
+    std::uint8_t refusedCell = 0;         // where a digit was refused last; 0 for none
+    QString refusal;
 };
+
+QString CellAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        return cellSpokenName(form(), nr);
+    }
+    if (t == QAccessible::Description) {
+        return dynamic_cast<const BoardAccessible*>(parent())->cellDescription(nr);
+    }
+    return {};
+}
 
 class ModeAccessible : public LeafAccessible, public QAccessibleActionInterface {
   public:
@@ -598,6 +633,7 @@ void cellPainted(TForm1& form, std::uint8_t nr) {
 // The focus follows the keyboard: the selected cell, or in analyse mode the board.
 void selectionMoved(TForm1& form) {
     BoardAccessible* table = boardInterface(form);
+    table->selectionMoved();
     if (form.selCell != 0) {
         notify(table->cell(form.selCell), QAccessible::Focus);
     } else if (form.mode == Mode::modeAnalyse) {
@@ -613,6 +649,10 @@ void modeChanged(TForm1& form, Mode oldMode) {
         notifyChecked(selector->radio(form.mode));
     }
     selectionMoved(form);
+}
+
+void digitRefused(TForm1& form, std::uint8_t nr, const QString& reason) {
+    boardInterface(form)->digitRefused(nr, reason);
 }
 
 // The label itself tells of a new text; a message shown again is told here.
