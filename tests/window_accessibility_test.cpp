@@ -207,6 +207,23 @@ class WindowAccessibilityTest : public QObject {
         }
     }
 
+    // The controls come as the eye reads the window: the buttons above the board, the board, the
+    // logo and the modes, the controls down the right-hand side, the message line.
+    void theControlsComeInReadingOrder() {
+        WindowTest w;
+        QAccessibleInterface* root = windowRoot(w);
+        QStringList order;
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* child = root->child(i);
+            QCOMPARE(child->parent(), root);
+            QCOMPARE(root->indexOfChild(child), i);
+            order << child->text(QAccessible::Name);
+        }
+        QCOMPARE(order, QStringList({"openen", "opslaan", "help", "bord", "Vakkoor", "Vakkoor V2.0",
+                                     "mode", "oplossen", "opties", "tonen", "reset", "originineel",
+                                     "org. speler", "wissen", "welkom bij de Vakkoor : "}));
+    }
+
     void theBoardIsATableOf81Cells() {
         WindowTest w;
         QAccessibleInterface* table = boardTable(w);

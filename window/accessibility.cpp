@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "Unit1.h"
 #include "commands.h"
@@ -538,11 +541,33 @@ class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActio
     const Command& command_;
 };
 
+// Where a control stands for the eye that reads the window: 0 in the board's column (the buttons
+// above it and the board), 1 in the column beside it, 2 below both (the message line).
+int readingColumn(const QRect& control, const QRect& board) {
+    if (control.top() > board.bottom()) {
+        return 2;
+    }
+    return control.left() > board.right() ? 1 : 0;
+}
+
 // The keyboard works on the board, so the focus that the form holds belongs to the selected
-// cell, or to the board itself when no cell is selected.
+// cell, or to the board itself when no cell is selected. The controls come in reading order.
 class FormAccessible : public QAccessibleWidget {
   public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(inReadingOrder().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> controls = inReadingOrder();
+        return index >= 0 && index < static_cast<int>(controls.size())
+                   ? controls[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> controls = inReadingOrder();
+        const auto found = std::find(controls.begin(), controls.end(), child);
+        return found != controls.end() ? static_cast<int>(found - controls.begin()) : -1;
+    }
 
     QAccessibleInterface* focusChild() const override {
         if (!widget()->hasFocus()) {
@@ -557,6 +582,32 @@ class FormAccessible : public QAccessibleWidget {
         QAccessible::State s = QAccessibleWidget::state();
         s.focused = false;
         return s;
+    }
+
+  private:
+    // The form's controls, its child widgets that are no windows of their own (the menu is
+    // one), down each column from the top, left to right where controls stand level.
+    std::vector<QAccessibleInterface*> inReadingOrder() const {
+        std::vector<QWidget*> controls;
+        for (QObject* child : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control != nullptr && !control->isWindow()) {
+                controls.push_back(control);
+            }
+        }
+        const QRect board = formOf(widget()).PaintBox1->geometry();
+        const auto place = [&board](const QWidget* control) {
+            const QRect at = control->geometry();
+            return std::make_tuple(readingColumn(at, board), at.top(), at.left());
+        };
+        std::stable_sort(
+            controls.begin(), controls.end(),
+            [&place](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+        std::vector<QAccessibleInterface*> interfaces;
+        for (QWidget* control : controls) {
+            interfaces.push_back(QAccessible::queryAccessibleInterface(control));
+        }
+        return interfaces;
     }
 };
 
