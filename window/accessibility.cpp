@@ -247,7 +247,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         refusal = reason;
         notify(cell(nr), QAccessible::DescriptionChanged);
     }
-    void selectionMoved() {
+    void forgetRefusalUnlessSelected() {
         if (form().selCell != refusedCell) {
             forgetRefusal();
         }
@@ -684,7 +684,7 @@ void cellPainted(TForm1& form, std::uint8_t nr) {
 // The focus follows the keyboard: the selected cell, or in analyse mode the board.
 void selectionMoved(TForm1& form) {
     BoardAccessible* table = boardInterface(form);
-    table->selectionMoved();
+    table->forgetRefusalUnlessSelected();
     if (form.selCell != 0) {
         notify(table->cell(form.selCell), QAccessible::Focus);
     } else if (form.mode == Mode::modeAnalyse) {
