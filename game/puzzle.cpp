@@ -47,7 +47,7 @@ Filling Puzzle::givens() const {
 }
 
 bool operator==(const FileLabel& a, const FileLabel& b) {
-    return a.fileName == b.fileName && a.caption == b.caption;
+    return a.fileName == b.fileName && a.caption == b.caption && a.folder == b.folder;
 }
 
 bool operator==(const PuzzleCollection& a, const PuzzleCollection& b) {

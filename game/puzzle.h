@@ -15,7 +15,7 @@
 namespace vakkoor {
 
 struct Puzzle {
-    Filling digits{};                   // by cell number - 1; 0 for an empty cell
+    Filling digits{};                  // by cell number - 1; 0 for an empty cell
     std::array<CellKind, 81> kinds{};  // CellKind::ckFree for every empty cell
 
     // The givens of a filling: every digit becomes a given.
@@ -34,10 +34,11 @@ struct Puzzle {
 using PuzzleList = std::vector<Puzzle>;
 
 // The name of the puzzle's file and the window caption, so that undoing a step that opened a
-// puzzle gives them back too.
+// puzzle gives them back too, with the folder where the file dialogs start.
 struct FileLabel {
     std::string fileName;  // without its folder
     std::string caption;   // UTF-8
+    std::string folder{};  // absolute, as fileName in the file system's encoding; empty for no file
 };
 
 // The puzzles of the last file or text opened, so that the others can be shown in turn. The

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "analysis.h"
+#include "commands.h"
 #include "game_unit.h"
 #include "puzzles.h"
 #include "solution_count.h"
@@ -270,6 +271,23 @@ class WindowAccessibilityTest : public QObject {
         }
     }
 
+    // The controls come as the eye reads the window: the buttons above the board, the board, the
+    // logo and the modes, the controls down the right-hand side, the message line.
+    void theControlsComeInReadingOrder() {
+        WindowTest w;
+        QAccessibleInterface* root = windowRoot(w);
+        QStringList order;
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* child = root->child(i);
+            QCOMPARE(child->parent(), root);
+            QCOMPARE(root->indexOfChild(child), i);
+            order << child->text(QAccessible::Name);
+        }
+        QCOMPARE(order, QStringList({"openen", "opslaan", "help", "bord", "Vakkoor", "Vakkoor V2.0",
+                                     "mode", "oplossen", "opties", "tonen", "reset", "originineel",
+                                     "org. speler", "wissen", "welkom bij de Vakkoor : "}));
+    }
+
     void theBoardIsATableOf81Cells() {
         WindowTest w;
         QAccessibleInterface* table = boardTable(w);
@@ -418,6 +436,96 @@ class WindowAccessibilityTest : public QObject {
         const std::vector<Heard> focus = spy.of(QAccessible::Focus);
         QVERIFY(std::any_of(focus.begin(), focus.end(),
                             [&](const Heard& h) { return h.iface == windowRoot(w); }));
+    }
+
+    // A digit that the rules refuse changes nothing on the screen; a screen reader is told why by
+    // the cell's description, again for every key, until the selection moves on.
+    void aRefusedDigitIsToldToAScreenReaderOnly_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<bool>("optionFiveRemoved");
+        QTest::addColumn<bool>("optionsShown");
+        QTest::addColumn<char>("digit");
+        QTest::addColumn<QString>("reason");  // empty: not refused
+        // Cell 1 has the options 4 and 5; its row holds 2, 3 and 6, its column 7, 8 and 9, its
+        // group 1, 3 and 9. Cell 3 holds a given 3.
+        const struct {
+            const char* name;
+            Mode mode;
+            int nr;
+            bool optionFiveRemoved;
+            bool optionsShown;
+            char digit;
+            const char* reason;
+        } rows[] = {
+            {"in its row", modePlay, 1, false, false, '2', "2 kan hier niet: al in rij 1"},
+            {"in its column", modePlay, 1, false, false, '7', "7 kan hier niet: al in kolom 1"},
+            {"in its group", modePlay, 1, false, false, '1', "1 kan hier niet: al in groep 1"},
+            {"row and group", modePlay, 1, false, false, '3', "3 kan hier niet: al in rij 1"},
+            {"over a given", modePlay, 3, false, false, '4',
+             "4 kan hier niet: hier staat al een 3"},
+            {"a given typed over", modeNew, 3, false, false, '3',
+             "3 kan hier niet: hier staat al een 3"},
+            {"a removed option", modePlay, 1, true, false, '5',
+             "5 kan hier niet: geen optie van dit veld"},
+            {"an option put back", modePlay, 1, true, true, '5', ""},
+            {"a digit of its row as an option", modePlay, 1, false, true, '2', ""},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name)
+                << static_cast<int>(row.mode) << row.nr << row.optionFiveRemoved << row.optionsShown
+                << row.digit << QString::fromUtf8(row.reason);
+        }
+    }
+
+    void aRefusedDigitIsToldToAScreenReaderOnly() {
+        QFETCH(int, mode);
+        QFETCH(int, nr);
+        QFETCH(bool, optionFiveRemoved);
+        QFETCH(bool, optionsShown);
+        QFETCH(char, digit);
+        QFETCH(QString, reason);
+        WindowTest w;
+        w.load(easyPuzzle());
+        w.chooseMode(static_cast<Mode>(mode));
+        if (optionFiveRemoved) {
+            w.showOptions(true);
+            w.clickCell(1, 5, Qt::RightButton);
+            QVERIFY((w.cell(1).options & digitMask(5)) == 0);
+        }
+        w.showOptions(optionsShown);
+        w.clickCell(static_cast<std::uint8_t>(nr));
+        QAccessibleInterface* selected = cell(w, static_cast<std::uint8_t>(nr));
+        const QString group = QStringLiteral("groep 1");
+        QCOMPARE(selected->text(QAccessible::Description), group);
+        const GameState before = w.form->game.state();
+        const QString message = w.message();
+        EventSpy spy;
+        const auto toldOfTheCell = [&] {
+            const std::vector<Heard> told = spy.of(QAccessible::DescriptionChanged);
+            return std::count_if(told.begin(), told.end(),
+                                 [&](const Heard& h) { return h.iface == selected; });
+        };
+        w.type(digit);
+        QCOMPARE(w.form->selCell, nr);
+        QVERIFY(messagesTold(w, spy).isEmpty());
+        QCOMPARE(w.message(), message);
+        if (reason.isEmpty()) {
+            QVERIFY(!(w.form->game.state() == before));
+            QCOMPARE(toldOfTheCell(), 0);
+            QCOMPARE(selected->text(QAccessible::Description), group);
+            return;
+        }
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(selected->text(QAccessible::Description), reason);
+        QCOMPARE(toldOfTheCell(), 1);
+        // The same refusal once more is told once more.
+        w.type(digit);
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(toldOfTheCell(), 2);
+        QVERIFY(messagesTold(w, spy).isEmpty());
+        w.press(Qt::Key_Right);
+        QCOMPARE(selected->text(QAccessible::Description), group);
     }
 
     void aCellCanBeSelectedThroughItsAction() {
@@ -685,6 +793,50 @@ class WindowAccessibilityTest : public QObject {
         // A refusal repeated is told again, each time once.
         QCOMPARE(messagesTold(w, spy), (QStringList{QStringLiteral("niet in PLAY mode"),
                                                     QStringLiteral("niet in PLAY mode")}));
+    }
+
+    // An entry of the menu is named by its command alone; its key is the accelerator.
+    void menuEntriesAreNamedWithoutTheirKeys() {
+        WindowTest w;
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.form->commandMenu);
+        std::vector<QAccessibleInterface*> entries;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface* child = menu->child(i);
+            QCOMPARE(child->parent(), menu);
+            QCOMPARE(menu->indexOfChild(child), i);
+            if (child->role() != QAccessible::Separator) {
+                entries.push_back(child);
+            }
+        }
+        const std::vector<Command>& commands = commandTable();
+        QCOMPARE(entries.size(), commands.size());
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const QString name = QString::fromUtf8(commands[i].text);
+            QCOMPARE(entries[i]->role(), QAccessible::MenuItem);
+            QCOMPARE(entries[i]->text(QAccessible::Name), name);
+            QCOMPARE(entries[i]->text(QAccessible::Accelerator), keyText(commands[i].keys.front()));
+            QCOMPARE(entries[i]->state().checkable, commands[i].isOn != nullptr);
+        }
+
+        // Shown, an entry says where it is and whether it works now; its action runs it.
+        w.type('5');
+        QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        const auto entry = [&](const char* text) {
+            const auto found = std::find_if(entries.begin(), entries.end(), [&](auto* e) {
+                return e->text(QAccessible::Name) == QString::fromUtf8(text);
+            });
+            return found != entries.end() ? *found : nullptr;
+        };
+        QAccessibleInterface* wipe = entry("wissen");
+        QVERIFY(!wipe->state().disabled);
+        QVERIFY(!wipe->state().invisible);
+        QVERIFY(entry("volgende puzzel")->state().disabled);
+        QVERIFY(w.form->commandMenu->geometry().contains(wipe->rect()));
+        QVERIFY(wipe->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        wipe->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        w.form->commandMenu->close();
+        QTRY_COMPARE(w.cell(1).digit, 0);
     }
 
     void theLogoIsALinkThatOpensItsPage() {

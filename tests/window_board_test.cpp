@@ -109,7 +109,8 @@ class WindowBoardTest : public QObject {
         QCOMPARE(w.desktop.errors.size(), 1);
         QVERIFY2(w.desktop.errors.front().contains(path), qPrintable(w.desktop.errors.front()));
         QVERIFY2(w.desktop.errors.front().contains(reason), qPrintable(w.desktop.errors.front()));
-        QCOMPARE(w.caption(), QStringLiteral("Vakkoor"));
+        // As everywhere else, a puzzle of no file: the caption ends in an empty name.
+        QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
         QCOMPARE(w.message(), QStringLiteral("welkom bij de Vakkoor : "));
         QCOMPARE(w.form->mode, modeNew);
         QCOMPARE(w.form->selCell, 1);

@@ -183,6 +183,24 @@ class WindowButtonsTest : public QObject {
         }
     }
 
+    // Without a program for web pages the message line says so and where the page is, so that
+    // it can be opened by hand; nothing else changes.
+    void aPageThatNoProgramOpensIsNamedInTheMessage() {
+        WindowTest w;
+        w.desktop.opensPages = false;
+        const QString reason =
+            QStringLiteral(" kan niet worden geopend: geen programma voor webpagina's (");
+        const GameState before = w.form->game.state();
+        QTest::keyClick(w.form.get(), Qt::Key_F1);
+        QCOMPARE(w.message(), QStringLiteral("help") + reason + helpAddress().toLocalFile() + ")");
+        QTest::mouseClick(w.form->morvel, Qt::LeftButton);
+        QCOMPARE(w.message(),
+                 QStringLiteral("over Vakkoor") + reason + homeAddress().toLocalFile() + ")");
+        QCOMPARE(w.desktop.opened, (std::vector<QUrl>{helpAddress(), homeAddress()}));
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(w.form->mode, modeNew);
+    }
+
     void noControlTakesTheKeyboard() {
         WindowTest w;
         w.form->activateWindow();

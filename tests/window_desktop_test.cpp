@@ -2,10 +2,13 @@
 // How the window meets the desktop: a screen that scales by 2 (this program runs with
 // QT_SCALE_FACTOR=2), a dark desktop theme, and Qt's own texts in Dutch.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "game_unit.h"
 #include "palette.h"
@@ -176,6 +179,47 @@ class WindowDesktopTest : public QObject {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("Op&slaan"));
         QCOMPARE(QLocale().language(), QLocale::Dutch);
+    }
+
+    // Qt's own dialog for saving starts in the folder with the name filled in, and asks before it
+    // replaces a file: answered "no", the dialog stays open and nothing is chosen.
+    void theSaveDialogAsksBeforeReplacingAFile() {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("a.sdk"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        TFileDialog dialog{QStringLiteral("spel opslaan"), QStringLiteral("SUDOKU file (*sdk)"),
+                           QStringLiteral("sdk"), true, QString()};
+        QString startedIn;
+        QStringList filledIn;
+        QString asked;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (chooser == nullptr) {
+                return;
+            }
+            startedIn = chooser->directory().absolutePath();
+            filledIn = chooser->selectedFiles();
+            // The question runs its own event loop inside the click.
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            stillOpen = chooser->isVisible();
+            chooser->reject();
+        });
+        QtDesktop desktop;
+        QVERIFY(!desktop.execute(nullptr, dialog, dir.path(), QStringLiteral("a.sdk")));
+        QCOMPARE(startedIn, dir.path());
+        QCOMPARE(filledIn, QStringList{existing});
+        QVERIFY2(asked.contains(QStringLiteral("a.sdk")), qPrintable(asked));
+        QVERIFY(stillOpen);
+        QVERIFY(dialog.fileName.isEmpty());
     }
 
   private:

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening puzzle files through the buttons and the dialogs.
-#include <QCoreApplication>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,31 +89,83 @@ class WindowFilesTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
     }
 
-    void dialogsAndTheNamesTheyOffer() {
+    // Both dialogs start in the folder of the puzzle's file, else in the home folder, and the
+    // one for saving offers the file's name; the folder goes back with undo as the name does.
+    void dialogsStartWhereThePuzzlesFileIs() {
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("b")));
         const QString saved = dir.filePath(QStringLiteral("a.sdk"));
+        const QString other = dir.filePath(QStringLiteral("b/c.sdk"));
+        writeBytes(other, smallPuzzleBytes());
+        const QString home = QDir::homePath();
         WindowTest w;
-        w.desktop.answers = {saved, QString(), saved, QString()};
+        w.desktop.answers = {saved, QString(), other, QString(), QString(), QString()};
         w.click(w.form->saveBtn);
         w.click(w.form->saveBtn);
         w.click(w.form->openBtn);
+        w.click(w.form->saveBtn);
+        QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);  // back to a.sdk
         w.click(w.form->openBtn);
+        QGuiApplication::clipboard()->setText(QString(81, QLatin1Char('.')));
+        QTest::keyClick(w.form.get(), Qt::Key_V, Qt::ControlModifier);  // a puzzle of no file
+        w.click(w.form->saveBtn);
+        const struct {
+            bool saving;
+            QString startFolder;
+            QString offered;
+        } expected[] = {
+            {true, home, QString()},
+            {true, dir.path(), QStringLiteral("a.sdk")},
+            {false, dir.path(), QString()},
+            {true, dir.filePath(QStringLiteral("b")), QStringLiteral("c.sdk")},
+            {false, dir.path(), QString()},
+            {true, home, QString()},
+        };
         const auto& shown = w.desktop.dialogs;
-        QCOMPARE(shown.size(), std::size_t{4});
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        for (std::size_t i = 0; i < 4; ++i) {
-            const bool saving = i < 2;
+        QCOMPARE(shown.size(), std::size(expected));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const bool saving = expected[i].saving;
             QCOMPARE(shown[i].title,
                      saving ? QStringLiteral("spel opslaan") : QStringLiteral("spel openen"));
             QVERIFY(shown[i].filter.startsWith(QStringLiteral("SUDOKU file (*sdk);;")));
             QCOMPARE(shown[i].defaultSuffix, saving ? QStringLiteral("sdk") : QString());
             QCOMPARE(shown[i].forSaving, saving);
-            QCOMPARE(shown[i].startFolder, programFolder);
+            QCOMPARE(shown[i].startFolder, expected[i].startFolder);
+            QCOMPARE(shown[i].offered, expected[i].offered);
         }
-        QCOMPARE(shown[0].offered, QString());
-        QCOMPARE(shown[1].offered, saved);
-        QCOMPARE(shown[2].offered, QString());
-        QCOMPARE(shown[3].offered, saved);
+    }
+
+    // A file named on the command line, even by a relative path, and a dropped file give their
+    // folders; a folder that is gone gives the home folder.
+    void startUpAndDroppedFilesGiveTheirFolders() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("b/d")));
+        writeBytes(dir.filePath(QStringLiteral("b/c.sdk")), smallPuzzleBytes());
+        const QString dropped = dir.filePath(QStringLiteral("b/d/e.sdk"));
+        writeBytes(dropped, smallPuzzleBytes());
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        WindowTest w({"b/c.sdk"});
+        QVERIFY(QDir::setCurrent(workingFolder));
+        QVERIFY(w.desktop.errors.isEmpty());
+        w.click(w.form->saveBtn);
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(dropped)});
+        w.drop(file);
+        w.click(w.form->saveBtn);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("b/d"))).removeRecursively());
+        w.click(w.form->openBtn);
+        const auto& shown = w.desktop.dialogs;
+        QCOMPARE(shown.size(), std::size_t{3});
+        const auto sameFolder = [](const QString& a, const QString& b) {
+            return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+        };
+        QVERIFY2(sameFolder(shown[0].startFolder, dir.filePath(QStringLiteral("b"))),
+                 qPrintable(shown[0].startFolder));
+        QCOMPARE(shown[0].offered, QStringLiteral("c.sdk"));
+        QCOMPARE(shown[1].startFolder, dir.filePath(QStringLiteral("b/d")));
+        QCOMPARE(shown[1].offered, QStringLiteral("e.sdk"));
+        QCOMPARE(shown[2].startFolder, QDir::homePath());
     }
 
     void openFailures_data() {
@@ -219,6 +275,44 @@ class WindowFilesTest : public QObject {
         w.type('7');
         QTest::keyClick(w.form.get(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(keepsItsName());
+    }
+
+    // While a file dialog is open a screen reader's actions and the menu start nothing behind it.
+    void whileADialogIsOpenNoOtherCommandRuns() {
+        WindowTest w;
+        w.load(readCollection("norvig_easy50.txt").front());
+        w.chooseMode(modePlay);
+        const GameState before = w.form->game.state();
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString refused = QStringLiteral("wacht: sluit eerst het venster dat openstaat");
+        const struct {
+            const char* way;
+            std::function<void()> act;
+        } ways[] = {
+            {"the analyse mode's action", [&] { w.accessibleAction(w.form->selectbox, press, 2); }},
+            {"opslaan's action", [&] { w.accessibleAction(w.form->saveBtn, press); }},
+            {"the menu's new puzzle",
+             [&] { w.triggerMenuEntry(QStringLiteral("nieuwe puzzel: eenvoudig")); }},
+            {"the menu's oplossen", [&] { w.triggerMenuEntry(QStringLiteral("oplossen")); }},
+        };
+        QStringList shownWhileOpen;
+        w.desktop.whileShown = [&] {
+            for (const auto& way : ways) {
+                w.form->msglabel->clear();
+                way.act();
+                QTRY_VERIFY2(!w.message().isEmpty(), way.way);
+                shownWhileOpen << w.message();
+            }
+        };
+        w.click(w.form->openBtn);
+        QCOMPARE(shownWhileOpen, QStringList(std::size(ways), refused));
+        QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
+        QVERIFY(w.form->game.state() == before);
+        QCOMPARE(w.form->mode, modePlay);
+        QVERIFY(!w.form->newPuzzle.beingMade());
+        // Once it is closed, they work again.
+        w.accessibleAction(w.form->selectbox, press, 0);
+        QTRY_COMPARE(w.form->mode, modeNew);
     }
 
     void refusedInAnalyseMode() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // New puzzles of a chosen level made while the window goes on, and checking the puzzle.
+#include <QAccessibleActionInterface>
+#include <QMimeData>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -129,6 +131,59 @@ class WindowLevelsTest : public QObject {
         // Afterwards the keys work again.
         w.click(w.form->clearBtn);
         QCOMPARE(w.digits(), std::string(81, '0'));
+    }
+
+    // A screen reader's actions, the menu and a drop meet the refusal that keys and clicks meet:
+    // none changes anything, and the puzzle lands as made.
+    void whileMakingEveryWayIntoACommandIsRefused() {
+        WindowTest w;
+        w.form->newPuzzle.puzzleSource = heldPuzzle;
+        w.load(hardPuzzle);
+        w.chooseMode(modePlay);
+        QTest::keyClick(w.form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(w.form->newPuzzle.beingMade());
+        const GameState before = w.form->game.state();
+        const QString refused = QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)");
+        const QString press = QAccessibleActionInterface::pressAction();
+        QMimeData text;
+        text.setText(QString::fromLatin1(solvedGrid));
+        const struct {
+            const char* way;
+            std::function<void()> act;
+        } ways[] = {
+            {"the analyse mode's action", [&] { w.accessibleAction(w.form->selectbox, press, 2); }},
+            {"opslaan's action", [&] { w.accessibleAction(w.form->saveBtn, press); }},
+            {"openen's action", [&] { w.accessibleAction(w.form->openBtn, press); }},
+            {"tonen's action",
+             [&] {
+                 w.accessibleAction(w.form->optionbox, QAccessibleActionInterface::toggleAction());
+             }},
+            {"the logo's action", [&] { w.accessibleAction(w.form->morvel, press); }},
+            {"a cell's action",
+             [&] {
+                 w.accessibleAction(w.form->PaintBox1, QAccessibleActionInterface::setFocusAction(),
+                                    49);
+             }},
+            {"the menu's analyse", [&] { w.triggerMenuEntry(QStringLiteral("analyse")); }},
+            {"the menu's wissen", [&] { w.triggerMenuEntry(QStringLiteral("wissen")); }},
+            {"dropped text", [&] { w.drop(text); }},
+        };
+        for (const auto& way : ways) {
+            w.form->msglabel->clear();
+            way.act();
+            QTRY_VERIFY2(w.message() == refused, way.way);
+            QVERIFY2(w.form->game.state() == before, way.way);
+            QCOMPARE(w.form->mode, modePlay);
+            QCOMPARE(w.form->selCell, 1);
+            QVERIFY(!w.form->optionbox->isChecked());
+            QVERIFY(w.desktop.dialogs.empty());
+            QVERIFY(w.desktop.opened.empty());
+            QVERIFY(w.form->newPuzzle.beingMade());
+        }
+        released = true;
+        QTRY_COMPARE(w.message(), QStringLiteral("nieuwe puzzel: niveau 2 (gemiddeld)"));
+        QCOMPARE(w.digits(), "5" + std::string(80, '0'));
+        QCOMPARE(w.form->mode, modePlay);
     }
 
     void refusedInAnalyseMode() {

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "accessibility.h"
 #include "commands.h"
@@ -95,7 +96,15 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     optionbox->setGeometry(632, 360, 81, 17);
     optionbox->setFont(arialFont(15));
     optionbox->setFocusPolicy(Qt::NoFocus);
-    connect(optionbox, &QCheckBox::toggled, this, [this] { optionboxClick(); });
+    // A screen reader's toggle changes the box before anyone is asked: a refusal puts it back.
+    connect(optionbox, &QCheckBox::toggled, this, [this](bool shown) {
+        if (commandGuard.refuses()) {
+            const QSignalBlocker asItWas(optionbox);
+            optionbox->setChecked(!shown);
+            return;
+        }
+        optionboxClick();
+    });
 
     const QColor windowText = palette().color(QPalette::WindowText);
     openBtn = makeButton(this, QRect(32, 8, 81, 25), QStringLiteral("openen"), windowText);
@@ -110,14 +119,23 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                    QStringLiteral("sdk"), true, QString()};
     setAcceptDrops(true);
 
-    connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
-    connect(orgBtn, &QPushButton::clicked, this, [this] { orgBtnClick(); });
-    connect(solveBtn, &QPushButton::clicked, this, [this] { solveBtnClick(); });
-    connect(userBtn, &QPushButton::clicked, this, [this] { userBtnClick(); });
-    connect(recalcbutton, &QPushButton::clicked, this, [this] { recalcbuttonClick(); });
-    connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
-    connect(saveBtn, &QPushButton::clicked, this, [this] { saveBtnClick(); });
-    connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
+    // A click that comes without the mouse, as a screen reader's press does, meets the guard
+    // here.
+    const auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            if (!commandGuard.refuses()) {
+                (this->*handler)();
+            }
+        });
+    };
+    onClick(clearBtn, &TForm1::clearBtnClick);
+    onClick(orgBtn, &TForm1::orgBtnClick);
+    onClick(solveBtn, &TForm1::solveBtnClick);
+    onClick(userBtn, &TForm1::userBtnClick);
+    onClick(recalcbutton, &TForm1::recalcbuttonClick);
+    onClick(openBtn, &TForm1::openBtnClick);
+    onClick(saveBtn, &TForm1::saveBtnClick);
+    onClick(helpBtn, &TForm1::helpBtnClick);
 
     commandMenu = makeCommandMenu();
 
@@ -132,13 +150,11 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
     game.relabel(fileLabel(std::string()));
     try {
         if (args.size() > 1 && !args[1].empty()) {
-            game.openCollection(readPuzzles(args[1]), fileLabel(baseName(args[1])));
+            game.openCollection(readPuzzles(args[1]), fileLabel(args[1]));
             // Undo never takes away the puzzle the program started with.
             game.forgetHistory();
         }
     } catch (const ReadError& error) {
-        // The caption names no file, not even an empty one.
-        game.relabel({std::string(), "Vakkoor"});
         desktop.showError(this, QStringLiteral("Vakkoor"),
                           QStringLiteral("De puzzel kon niet gelezen worden.\n") +
                               QFile::decodeName(error.what()));

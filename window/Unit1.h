@@ -18,6 +18,7 @@
 #include "board_geometry.h"
 #include "board_screen.h"
 #include "buttons.h"
+#include "command_guard.h"
 #include "desktop.h"
 #include "drawing.h"
 #include "file_commands.h"
@@ -76,6 +77,8 @@ class TForm1 : public QWidget {
     StepMarksShown stepMarks;
     // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.
     PlayHelp playHelp{*this};
+    // Asked before every command, whichever way it comes; see command_guard.h.
+    CommandGuard commandGuard{*this};
 
     // Called after every operation on the game: the help while playing brought up to date, the
     // board repainted, a screen reader told of every cell whose name changed, and the caption

@@ -3,13 +3,19 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "Unit1.h"
+#include "commands.h"
 
 namespace vakkoor {
 
@@ -97,9 +103,16 @@ TForm1& formOf(const QWidget* widget) {
 
 // An action asked for through the accessibility interface runs from the event loop, as a click
 // does: the screen reader gets its answer at once, also when the action starts an analysis that
-// waits for a key.
+// waits for a key. It meets the guard that a click meets.
 void runLater(TForm1& form, std::function<void()> action) {
-    QMetaObject::invokeMethod(&form, std::move(action), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form,
+        [&form, action = std::move(action)] {
+            if (!form.commandGuard.refuses()) {
+                action();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // The children that are no widgets: each is registered for an id when first asked for and lives
@@ -175,15 +188,7 @@ class CellAccessible : public LeafAccessible,
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(holder());
     }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return cellSpokenName(form(), nr);
-        }
-        if (t == QAccessible::Description) {
-            return cellDescription(form(), nr);
-        }
-        return {};
-    }
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override { return onScreen(holder(), cellRect(nr)); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -225,7 +230,7 @@ class CellAccessible : public LeafAccessible,
         return name == setFocusAction() ? QStringLiteral("selecteren") : QString();
     }
     void doAction(const QString& name) override {
-        if (name == setFocusAction() && handEdited(form().mode)) {
+        if (name == setFocusAction() && handEdited(form().mode) && !form().commandGuard.refuses()) {
             selectCell(form(), nr);
         }
     }
@@ -254,9 +259,32 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     // Tells a screen reader of a cell whose name or description changed since it was last
     // painted or drawn on.
     void cellPainted(std::uint8_t nr) {
-        retell(nr, cellSpokenName(form(), nr), spokenNames[nr], QAccessible::NameChanged);
-        retell(nr, cellDescription(form(), nr), spokenDescriptions[nr],
-               QAccessible::DescriptionChanged);
+        QString name = cellSpokenName(form(), nr);
+        const bool renamed = name != spokenNames[nr];
+        retell(nr, std::move(name), spokenNames[nr], QAccessible::NameChanged);
+        if (renamed && nr == refusedCell) {
+            forgetRefusal();
+        }
+        retell(nr, descriptionOf(nr), spokenDescriptions[nr], QAccessible::DescriptionChanged);
+    }
+
+    // A cell's group and the marks on it, or why a digit was refused there last.
+    QString descriptionOf(std::uint8_t nr) const {
+        return nr == refusedCell ? refusal : cellDescription(form(), nr);
+    }
+    // Told each time, also when the same digit is refused again.
+    void digitRefused(std::uint8_t nr, const QString& reason) {
+        if (nr != refusedCell) {
+            forgetRefusal();
+        }
+        refusedCell = nr;
+        refusal = reason;
+        notify(cell(nr), QAccessible::DescriptionChanged);
+    }
+    void forgetRefusalUnlessSelected() {
+        if (form().selCell != refusedCell) {
+            forgetRefusal();
+        }
     }
 
     QString text(QAccessible::Text t) const override {
@@ -343,11 +371,31 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         }
     }
 
+    void forgetRefusal() {
+        const std::uint8_t nr = refusedCell;
+        if (nr != 0) {
+            refusedCell = 0;
+            notify(cell(nr), QAccessible::DescriptionChanged);
+        }
+    }
+
     mutable OwnedChildren<81> cells;
     // Entries 1..81, as last told.
     std::array<QString, 82> spokenNames;
     std::array<QString, 82> spokenDescriptions;
+    std::uint8_t refusedCell = 0;  // where a digit was refused last; 0 for none
+    QString refusal;
 };
+
+QString CellAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        return cellSpokenName(form(), nr);
+    }
+    if (t == QAccessible::Description) {
+        return dynamic_cast<const BoardAccessible*>(parent())->descriptionOf(nr);
+    }
+    return {};
+}
 
 class ModeAccessible : public LeafAccessible, public QAccessibleActionInterface {
   public:
@@ -467,11 +515,102 @@ class LogoAccessible : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// An entry of the menu, whose text draws the command's name and its key in one: a screen reader
+// hears the name, with the key as the accelerator.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    MenuEntryAccessible(QAction* entry, const Command& command)
+        : entry_(entry), command_(command) {}
+
+    bool isValid() const override { return !entry_.isNull() && menu() != nullptr; }
+    QObject* object() const override { return entry_; }
+    QWindow* window() const override { return menu()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QString::fromUtf8(command_.text);
+        }
+        if (t == QAccessible::Accelerator) {
+            return key();
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return onScreen(menu(), menu()->actionGeometry(entry_)); }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !menu()->isVisible();
+        s.focused = menu()->activeAction() == entry_;
+        s.disabled = !entry_->isEnabled();
+        s.checkable = entry_->isCheckable();
+        s.checked = entry_->isChecked();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (entry_->isEnabled()) {
+            return {pressAction()};
+        }
+        return {};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && entry_->isEnabled()) {
+            entry_->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction()) {
+            return {key()};
+        }
+        return {};
+    }
+
+  private:
+    QMenu* menu() const { return qobject_cast<QMenu*>(entry_->parent()); }
+    QString key() const { return keyText(command_.keys.front()); }
+
+    QPointer<QAction> entry_;
+    const Command& command_;
+};
+
+// Where a control stands for the eye that reads the window: 0 in the board's column (the buttons
+// above it and the board), 1 in the column beside it, 2 below both (the message line).
+int readingColumn(const QRect& control, const QRect& board) {
+    if (control.top() > board.bottom()) {
+        return 2;
+    }
+    return control.left() > board.right() ? 1 : 0;
+}
+
 // The keyboard works on the board, so the focus that the form holds belongs to the selected
-// cell, or to the board itself when no cell is selected.
+// cell, or to the board itself when no cell is selected. The controls come in reading order.
 class FormAccessible : public QAccessibleWidget {
   public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(inReadingOrder().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> controls = inReadingOrder();
+        return index >= 0 && index < static_cast<int>(controls.size())
+                   ? controls[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> controls = inReadingOrder();
+        const auto found = std::find(controls.begin(), controls.end(), child);
+        return found != controls.end() ? static_cast<int>(found - controls.begin()) : -1;
+    }
 
     QAccessibleInterface* focusChild() const override {
         if (!widget()->hasFocus()) {
@@ -487,10 +626,40 @@ class FormAccessible : public QAccessibleWidget {
         s.focused = false;
         return s;
     }
+
+  private:
+    // The form's controls, its child widgets that are no windows of their own (the menu is
+    // one), down each column from the top, left to right where controls stand level.
+    std::vector<QAccessibleInterface*> inReadingOrder() const {
+        std::vector<QWidget*> controls;
+        for (QObject* child : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control != nullptr && !control->isWindow()) {
+                controls.push_back(control);
+            }
+        }
+        const QRect board = formOf(widget()).PaintBox1->geometry();
+        const auto place = [&board](const QWidget* control) {
+            const QRect at = control->geometry();
+            return std::make_tuple(readingColumn(at, board), at.top(), at.left());
+        };
+        std::stable_sort(
+            controls.begin(), controls.end(),
+            [&place](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+        std::vector<QAccessibleInterface*> interfaces;
+        for (QWidget* control : controls) {
+            interfaces.push_back(QAccessible::queryAccessibleInterface(control));
+        }
+        return interfaces;
+    }
 };
 
-// The interfaces of the form and of its controls that draw themselves.
+// The interfaces of the form, of its controls that draw themselves and of its menu's entries.
 QAccessibleInterface* windowInterface(const QString&, QObject* object) {
+    if (auto* entry = qobject_cast<QAction*>(object)) {
+        const Command* command = commandOfMenuEntry(*entry);
+        return command != nullptr ? new MenuEntryAccessible(entry, *command) : nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     TForm1* form = widget != nullptr ? qobject_cast<TForm1*>(widget->window()) : nullptr;
     if (form == nullptr) {
@@ -559,6 +728,7 @@ void cellPainted(TForm1& form, std::uint8_t nr) {
 // The focus follows the keyboard: the selected cell, or in analyse mode the board.
 void selectionMoved(TForm1& form) {
     BoardAccessible* table = boardInterface(form);
+    table->forgetRefusalUnlessSelected();
     if (form.selCell != 0) {
         notify(table->cell(form.selCell), QAccessible::Focus);
     } else if (form.mode == Mode::modeAnalyse) {
@@ -574,6 +744,10 @@ void modeChanged(TForm1& form, Mode oldMode) {
         notifyChecked(selector->radio(form.mode));
     }
     selectionMoved(form);
+}
+
+void digitRefused(TForm1& form, std::uint8_t nr, const QString& reason) {
+    boardInterface(form)->digitRefused(nr, reason);
 }
 
 // The label itself tells of a new text; a message shown again is told here.

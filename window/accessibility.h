@@ -29,6 +29,9 @@ void cellPainted(TForm1& form, std::uint8_t nr);
 void selectionMoved(TForm1& form);
 void modeChanged(TForm1& form, Mode oldMode);
 void messageShown(QLabel& line, const QString& before);
+// A digit that the rules refused in cell nr: the cell's description says why until the cell
+// changes or the selection leaves it.
+void digitRefused(TForm1& form, std::uint8_t nr, const QString& reason);
 
 }  // namespace vakkoor
 

@@ -21,6 +21,17 @@ QUrl addressOrPage(const char* configured, const char* page) {
     return QUrl::fromLocalFile(QDir::cleanPath(pages.absoluteFilePath(QString::fromUtf8(page))));
 }
 
+// A page in the desktop's program for web pages; where none opens it, the message line says so
+// and where the page is, so that it can be opened by hand.
+void openPage(TForm1& form, const QUrl& address, const QString& title) {
+    if (!form.desktop.openUrl(address)) {
+        const QString where = address.isLocalFile() ? address.toLocalFile() : address.toString();
+        form.setMessage(
+            QStringLiteral("%1 kan niet worden geopend: geen programma voor webpagina's (%2)")
+                .arg(title, where));
+    }
+}
+
 }  // namespace
 
 QUrl helpAddress() {
@@ -103,11 +114,11 @@ void TForm1::helpBtnClick() {
     if (analysis.analyseBusy([this] { helpBtnClick(); })) {
         return;
     }
-    desktop.openUrl(helpAddress());
+    openPage(*this, helpAddress(), QStringLiteral("help"));
 }
 
 void TForm1::morvelClick() {
-    desktop.openUrl(homeAddress());
+    openPage(*this, homeAddress(), QStringLiteral("over Vakkoor"));
 }
 
 }  // namespace vakkoor

@@ -242,6 +242,16 @@ QString keyText(const QKeySequence& key) {
     return text;
 }
 
+const Command* commandOfMenuEntry(const QAction& entry) {
+    const auto* menu = qobject_cast<const QMenu*>(entry.parent());
+    if (menu == nullptr || qobject_cast<const TForm1*>(menu->parentWidget()) == nullptr) {
+        return nullptr;
+    }
+    bool isRow = false;
+    const qulonglong row = entry.data().toULongLong(&isRow);
+    return isRow && row < commands.size() ? &commands[row] : nullptr;
+}
+
 QMenu* TForm1::makeCommandMenu() {
     auto* menu = new QMenu(this);
     std::vector<QAction*> actions;
@@ -250,14 +260,24 @@ QMenu* TForm1::makeCommandMenu() {
         if (i > 0 && commands[i - 1].group != command.group) {
             menu->addSeparator();
         }
-        // The text after the tab stands in the menu's key column.
-        QAction* action = menu->addAction(QString::fromUtf8(command.text) + QLatin1Char('\t') +
-                                          keyText(command.keys.front()));
+        // The text after the tab stands in the menu's key column; the entry's data is its row,
+        // by which a screen reader hears the name and the key apart.
+        auto* action = new QAction(
+            QString::fromUtf8(command.text) + QLatin1Char('\t') + keyText(command.keys.front()),
+            menu);
+        action->setData(qulonglong{i});
+        menu->addAction(action);
         action->setCheckable(command.isOn != nullptr);
         // Run once the menu has closed, from the event loop, as a button's click is.
         connect(action, &QAction::triggered, this, [this, &command] {
             QMetaObject::invokeMethod(
-                this, [this, &command] { command.run(*this); }, Qt::QueuedConnection);
+                this,
+                [this, &command] {
+                    if (!commandGuard.refuses()) {
+                        command.run(*this);
+                    }
+                },
+                Qt::QueuedConnection);
         });
         actions.push_back(action);
     }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+class QAction;
 class QKeyEvent;
 
 namespace vakkoor {
@@ -41,6 +42,8 @@ const Command* commandForKey(const QKeyEvent& event);
 bool opensMenu(const QKeyEvent& event);
 // A key as the menu and the help page write it, e.g. "Ctrl+Enter".
 QString keyText(const QKeySequence& key);
+// The command of an entry of a window's menu, or nullptr for any other action.
+const Command* commandOfMenuEntry(const QAction& entry);
 
 }  // namespace vakkoor
 

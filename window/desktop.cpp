@@ -7,13 +7,13 @@
 
 namespace vakkoor {
 
-bool QtDesktop::execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) {
+bool QtDesktop::execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
+                        const QString& offeredName) {
     QFileDialog chooser(parent, dialog.title);
     chooser.setNameFilter(dialog.filter);
     chooser.setFileMode(QFileDialog::AnyFile);
     if (dialog.forSaving) {
         chooser.setAcceptMode(QFileDialog::AcceptSave);
-        chooser.setOption(QFileDialog::DontConfirmOverwrite);
         chooser.setDefaultSuffix(dialog.defaultSuffix);
         // A typed name without an extension gets that of the filter chosen: "*.txt", "*sdk".
         QObject::connect(
@@ -24,10 +24,9 @@ bool QtDesktop::execute(QWidget* parent, TFileDialog& dialog, const QString& sta
                 chooser.setDefaultSuffix(pattern.remove(QLatin1Char('*')).remove(QLatin1Char('.')));
             });
     }
-    if (dialog.fileName.isEmpty()) {
-        chooser.setDirectory(startFolder);
-    } else {
-        chooser.selectFile(dialog.fileName);
+    chooser.setDirectory(startFolder);
+    if (!offeredName.isEmpty()) {
+        chooser.selectFile(offeredName);
     }
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
         return false;
@@ -40,8 +39,8 @@ void QtDesktop::showError(QWidget* parent, const QString& title, const QString& 
     QMessageBox::critical(parent, title, text);
 }
 
-void QtDesktop::openUrl(const QUrl& address) {
-    QDesktopServices::openUrl(address);
+bool QtDesktop::openUrl(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
 }
 
 }  // namespace vakkoor

@@ -17,26 +17,30 @@ struct TFileDialog {
     QString filter;         // entries "description (patterns)" separated by ";;"
     QString defaultSuffix;  // appended to a typed name without one; empty: none
     bool forSaving = false;
-    QString fileName;  // the last chosen full name; empty before the first choice
+    QString fileName;  // the full name chosen last; empty before the first choice
 };
 
 class Desktop {
   public:
     virtual ~Desktop() = default;
 
-    // Shows the dialog; on a choice stores the full name in dialog.fileName and answers true.
-    // The first time it starts in startFolder, afterwards on the last chosen name.
-    virtual bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) = 0;
+    // Shows the dialog in startFolder with offeredName (no folder; empty: none) filled in; on a
+    // choice stores the full name in dialog.fileName and answers true. A dialog for saving asks
+    // before it replaces a file.
+    virtual bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
+                         const QString& offeredName) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
-    virtual void openUrl(const QUrl& address) = 0;
+    // Opens the address in the desktop's program for it; false when no program opened it.
+    virtual bool openUrl(const QUrl& address) = 0;
 };
 
 // The real desktop: Qt's dialogs and message box, and the default browser.
 class QtDesktop : public Desktop {
   public:
-    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
+    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
+                 const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
 };
 
 }  // namespace vakkoor

@@ -2,12 +2,13 @@
 #include "file_commands.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <filesystem>
 
 #include "Unit1.h"
 #include "io_unit.h"
@@ -16,8 +17,15 @@ namespace vakkoor {
 
 namespace {
 
-bool chooseFile(TForm1& form, TFileDialog& dialog) {
-    return form.desktop.execute(&form, dialog, QCoreApplication::applicationDirPath());
+// The folder of the puzzle's file while it is still there, else the user's home folder.
+QString startFolder(const FileLabel& label) {
+    const QString folder = QFile::decodeName(label.folder.c_str());
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+bool chooseFile(TForm1& form, TFileDialog& dialog, const QString& offeredName) {
+    const CommandGuard::DialogOpen shown(form.commandGuard);
+    return form.desktop.execute(&form, dialog, startFolder(form.game.label()), offeredName);
 }
 
 std::string localPath(const QString& path) {
@@ -62,7 +70,7 @@ void openPuzzleText(TForm1& form, const QString& text, const std::string& source
 void openDroppedFile(TForm1& form, const QString& path) {
     const std::string localName = localPath(path);
     try {
-        form.game.openCollection(readPuzzles(localName), fileLabel(baseName(localName)));
+        form.game.openCollection(readPuzzles(localName), fileLabel(localName));
     } catch (const ReadError& error) {
         // The reason without the file's folder.
         const std::string reason = std::string(error.what()).substr(localName.size());
@@ -87,13 +95,20 @@ void openDropped(TForm1& form, const QString& file, const QString& text) {
 
 }  // namespace
 
-FileLabel fileLabel(const std::string& name) {
+FileLabel fileLabel(const std::string& path) {
+    const std::string name = baseName(path);
     const QString caption = QStringLiteral("Vakkoor : ") + QFile::decodeName(name.c_str());
-    return {name, caption.toStdString()};
+    // From the path's own bytes, so that a name not valid in the locale's encoding keeps its
+    // folder; without a working folder to resolve a relative path against, there is none.
+    std::error_code noWorkingFolder;
+    const std::filesystem::path absolute =
+        path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, noWorkingFolder);
+    return {name, caption.toStdString(), absolute.lexically_normal().parent_path().string()};
 }
 
 FileResult saveGame(TForm1& form) {
-    if (!chooseFile(form, form.SaveDialog1)) {
+    const QString currentName = QFile::decodeName(form.game.label().fileName.c_str());
+    if (!chooseFile(form, form.SaveDialog1, currentName)) {
         return FileResult::frCancelled;
     }
     const std::string path = localPath(form.SaveDialog1.fileName);
@@ -102,12 +117,12 @@ FileResult saveGame(TForm1& form) {
     } catch (const WriteError&) {
         return FileResult::frFailed;
     }
-    form.game.relabel(fileLabel(baseName(path)));
+    form.game.relabel(fileLabel(path));
     return FileResult::frDone;
 }
 
 FileResult openGame(TForm1& form) {
-    if (!chooseFile(form, form.OpenDialog1)) {
+    if (!chooseFile(form, form.OpenDialog1, QString())) {
         return FileResult::frCancelled;
     }
     const std::string path = localPath(form.OpenDialog1.fileName);
@@ -117,7 +132,7 @@ FileResult openGame(TForm1& form) {
     } catch (const ReadError&) {
         return FileResult::frFailed;
     }
-    form.game.openCollection(std::move(puzzles), fileLabel(baseName(path)));
+    form.game.openCollection(std::move(puzzles), fileLabel(path));
     return FileResult::frDone;
 }
 
@@ -209,6 +224,10 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
+    if (commandGuard.refuses()) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
     openDropped(*this, droppedFile(*event->mimeData()), event->mimeData()->text());
 }

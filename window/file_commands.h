@@ -15,9 +15,9 @@ class TForm1;
 
 enum class FileResult : std::uint8_t { frCancelled, frDone, frFailed };
 
-// The label of a puzzle from the file name (without its folder), empty for a puzzle of no file:
-// the caption is "Vakkoor : " and the name.
-FileLabel fileLabel(const std::string& name);
+// The label of a puzzle from its file's path, empty for a puzzle of no file: the caption is
+// "Vakkoor : " and the file's name, and the file dialogs start in its folder.
+FileLabel fileLabel(const std::string& path);
 
 // "opslaan": the board under the name chosen in the dialog, in the form the name asks for. Only
 // a file written becomes the game's label.

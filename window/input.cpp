@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse and the keyboard on the board: each key and click becomes an operation on the game.
 #include "Unit1.h"
+#include "accessibility.h"
 
 namespace vakkoor {
 
@@ -63,10 +64,45 @@ bool enterDigit(TForm1& form, std::uint8_t nr, std::uint8_t d) {
     return true;
 }
 
-void addOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
-    if (form.game.addOption(nr, d, form.mode, form.optionbox->isChecked())) {
-        form.boardChanged();
+// False when the rules refuse d as an option of nr; then nothing changes.
+bool addOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
+    if (!form.game.addOption(nr, d, form.mode, form.optionbox->isChecked())) {
+        return false;
     }
+    form.boardChanged();
+    return true;
+}
+
+// Why the rules refuse d in cell nr: the digit that stands there, the row, column or group that
+// holds d already, or else that d is no longer one of the cell's options.
+QString refusal(const Board& board, std::uint8_t nr, std::uint8_t d) {
+    const QString refused = QStringLiteral("%1 kan hier niet: ").arg(d);
+    const TCell& cell = board.at(nr);
+    if (cell.kind != CellKind::ckFree) {
+        return refused + QStringLiteral("hier staat al een %1").arg(cell.digit);
+    }
+    const CellXY at = cellXY(nr);
+    const std::uint8_t group = groupOf(nr);
+    // The units as memberCell numbers them: the rows, then the columns, then the groups.
+    const struct {
+        const char* name;
+        std::uint8_t number;
+        std::uint8_t unit;
+    } units[] = {
+        {"rij", at.y, at.y},
+        {"kolom", at.x, static_cast<std::uint8_t>(9 + at.x)},
+        {"groep", group, static_cast<std::uint8_t>(18 + group)},
+    };
+    for (const auto& unit : units) {
+        for (std::uint8_t k = 1; k <= 9; ++k) {
+            const std::uint8_t other = memberCell(unit.unit, k);
+            if (other != nr && board.at(other).digit == d) {
+                return refused +
+                       QStringLiteral("al in %1 %2").arg(QLatin1String(unit.name)).arg(unit.number);
+            }
+        }
+    }
+    return refused + QStringLiteral("geen optie van dit veld");
 }
 
 void removeOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
@@ -161,8 +197,10 @@ void TForm1::FormKeyPress(char key) {
     const auto d = static_cast<std::uint8_t>(key - '0');
     if (enterDigit(*this, selCell, d)) {
         nextCell(*this);
-    } else {
-        addOption(*this, selCell, d);
+    } else if (!addOption(*this, selCell, d)) {
+        // The window shows nothing; only a screen reader is told, so that its user knows the key
+        // arrived.
+        digitRefused(*this, selCell, refusal(game.board(), selCell, d));
     }
 }
 

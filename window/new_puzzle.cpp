@@ -13,7 +13,6 @@ namespace vakkoor {
 namespace {
 
 const QString makingMessage = QStringLiteral("puzzel wordt gemaakt...");
-const QString waitMessage = QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)");
 
 }  // namespace
 
@@ -105,13 +104,13 @@ bool NewPuzzle::eventFilter(QObject* watched, QEvent* event) {
                 drop();
                 form_.setMessage(QStringLiteral("nieuwe puzzel afgebroken"));
             } else {
-                form_.setMessage(waitMessage);
+                form_.commandGuard.refuses();
             }
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::ContextMenu:
-            form_.setMessage(waitMessage);
+            form_.commandGuard.refuses();
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:

@@ -48,8 +48,8 @@ class PuzzleJob {
 };
 
 // The new puzzles of one form. While a puzzle is made "puzzel wordt gemaakt..." shows, Escape
-// drops the puzzle and every other key or click on the form is refused; once made, the puzzle
-// replaces the board as an undoable step.
+// drops the puzzle and the form's command guard refuses every other key or click on the form;
+// once made, the puzzle replaces the board as an undoable step.
 class NewPuzzle : public QObject {
   public:
     explicit NewPuzzle(TForm1& form) : form_(form) {}

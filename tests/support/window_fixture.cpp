@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QDropEvent>
 #include <QTest>
 
@@ -15,9 +17,13 @@ constexpr qint64 scriptDeadlineMs = 20000;
 
 }  // namespace
 
-bool FakeDesktop::execute(QWidget*, TFileDialog& dialog, const QString& startFolder) {
+bool FakeDesktop::execute(QWidget*, TFileDialog& dialog, const QString& startFolder,
+                          const QString& offeredName) {
     dialogs.push_back({dialog.title, dialog.filter, dialog.defaultSuffix, dialog.forSaving,
-                       startFolder, dialog.fileName});
+                       startFolder, offeredName});
+    if (whileShown) {
+        whileShown();
+    }
     if (answers.empty()) {
         return false;
     }
@@ -34,8 +40,9 @@ void FakeDesktop::showError(QWidget*, const QString&, const QString& text) {
     errors << text;
 }
 
-void FakeDesktop::openUrl(const QUrl& address) {
+bool FakeDesktop::openUrl(const QUrl& address) {
     opened.push_back(address);
+    return opensPages;
 }
 
 WindowTest::WindowTest(const std::vector<std::string>& args) {
@@ -126,6 +133,30 @@ void WindowTest::drop(QMimeData& data) {
     }
     QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &dropped);
+}
+
+void WindowTest::accessibleAction(QWidget* control, const QString& action, int child) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (child >= 0) {
+        iface = iface->child(child);
+    }
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    if (actions == nullptr || !actions->actionNames().contains(action)) {
+        QTest::qFail(qPrintable("no action " + action + " on " + iface->text(QAccessible::Name)),
+                     __FILE__, __LINE__);
+        return;
+    }
+    actions->doAction(action);
+}
+
+void WindowTest::triggerMenuEntry(const QString& text) {
+    for (QAction* entry : form->commandMenu->actions()) {
+        if (entry->text().section(QLatin1Char('\t'), 0, 0) == text) {
+            entry->trigger();
+            return;
+        }
+    }
+    QTest::qFail(qPrintable("no menu entry " + text), __FILE__, __LINE__);
 }
 
 void WindowTest::showOptions(bool shown) {

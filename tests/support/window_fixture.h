@@ -44,14 +44,18 @@ class FakeDesktop : public Desktop {
         QString defaultSuffix;
         bool forSaving;
         QString startFolder;
-        QString offered;  // the name the dialog offered: the last one chosen in it
+        QString offered;  // the name filled in, without its folder
     };
 
-    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
+    bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
+                 const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
 
     std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
+    // Runs while a file dialog shows, before its answer, as whatever the user does meanwhile.
+    std::function<void()> whileShown;
+    bool opensPages = true;  // false: as a desktop without a program for web pages
     std::vector<Shown> dialogs;
     QStringList errors;
     std::vector<QUrl> opened;
@@ -90,6 +94,11 @@ class WindowTest {
     void showOptions(bool shown);
     // Drags data onto the board and drops it there.
     void drop(QMimeData& data);
+    // Asks for an action (QAccessibleActionInterface's pressAction(), toggleAction(), ...) of
+    // control, or of its accessible child at index, as a screen reader does.
+    void accessibleAction(QWidget* control, const QString& action, int child = -1);
+    // Triggers the menu's entry for the command of that text, as a screen reader can.
+    void triggerMenuEntry(const QString& text);
 
     QString message() const;
     QString caption() const;

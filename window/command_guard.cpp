@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_guard.h"
+
+#include "Unit1.h"
+
+namespace vakkoor {
+
+bool CommandGuard::refuses() {
+    if (form_.newPuzzle.beingMade()) {
+        form_.setMessage(QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)"));
+        return true;
+    }
+    if (openDialogs_ > 0) {
+        form_.setMessage(QStringLiteral("wacht: sluit eerst het venster dat openstaat"));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vakkoor
