@@ -114,21 +114,24 @@ std::optional<std::pair<std::size_t, std::size_t>> twoNumbers(const std::string&
     return std::make_pair(static_cast<std::size_t>(*a), static_cast<std::size_t>(*b));
 }
 
-// A label from its two lines, "bestand NAME" and "titel CAPTION".
-std::optional<FileLabel> readLabel(const std::string& nameLine, const std::string& captionLine) {
-    const auto name = field(nameLine, "bestand");
-    const auto caption = field(captionLine, "titel");
+// A label from its three lines, "bestand NAME", "titel CAPTION" and "map FOLDER".
+std::optional<FileLabel> readLabel(const std::string* lines) {
+    const auto name = field(lines[0], "bestand");
+    const auto caption = field(lines[1], "titel");
+    const auto folder = field(lines[2], "map");
     const auto fileName = name ? unescaped(*name) : std::nullopt;
     const auto title = caption ? unescaped(*caption) : std::nullopt;
-    if (!fileName || !title) {
+    const auto where = folder ? unescaped(*folder) : std::nullopt;
+    if (!fileName || !title || !where) {
         return std::nullopt;
     }
-    return FileLabel{*fileName, *title};
+    return FileLabel{*fileName, *title, *where};
 }
 
 void writeLabel(std::ostream& out, const FileLabel& label) {
     out << "bestand " << escaped(label.fileName) << '\n';
     out << "titel " << escaped(label.caption) << '\n';
+    out << "map " << escaped(label.folder) << '\n';
 }
 
 bool readOptions(const std::string& text, Board& board) {
@@ -186,7 +189,7 @@ std::optional<GameState> parseGameFile(const std::string& text) {
     }
     // The header, the board's three lines, the solver, a label, the collection and its label,
     // and the end.
-    constexpr std::size_t fixedLines = 11;
+    constexpr std::size_t fixedLines = 13;
     if (lines.size() < fixedLines || lines[0] != header || lines.back() != trailer) {
         return std::nullopt;
     }
@@ -194,9 +197,9 @@ std::optional<GameState> parseGameFile(const std::string& text) {
     const auto kinds = field(lines[2], "soorten");
     const auto options = field(lines[3], "opties");
     const auto solver = field(lines[4], "oplosser");
-    const auto label = readLabel(lines[5], lines[6]);
-    const auto collection = field(lines[7], "verzameling");
-    const auto collectionLabel = readLabel(lines[8], lines[9]);
+    const auto label = readLabel(&lines[5]);
+    const auto collection = field(lines[8], "verzameling");
+    const auto collectionLabel = readLabel(&lines[9]);
     if (!digits || !kinds || !options || !solver || !label || !collection || !collectionLabel) {
         return std::nullopt;
     }

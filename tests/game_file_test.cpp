@@ -20,7 +20,7 @@ GameState gameInPlay() {
     Game game;
     game.openCollection({Puzzle::ofGivens(fillingOfLine(easy)),
                          Puzzle::ofGivens(fillingOfLine(readCollection("norvig_easy50.txt")[1]))},
-                        {"twee\\regels\nnaam.txt", "Vakkoor : twee"});
+                        {"twee\\regels\nnaam.txt", "Vakkoor : twee", "/map/met spatie"});
     game.showCollectionPuzzle(1);
     std::uint8_t nr = 1;
     while (game.board().at(nr).kind != CellKind::ckFree) {
@@ -55,6 +55,7 @@ TEST(GameFileTest, KeepsEveryPartOfTheGame) {
     EXPECT_EQ(read->solveState, kept.solveState);
     EXPECT_EQ(read->file.fileName, "twee\\regels\nnaam.txt");
     EXPECT_EQ(read->file.caption, kept.file.caption);
+    EXPECT_EQ(read->file.folder, "/map/met spatie");
     EXPECT_EQ(*read->collection.puzzles, *kept.collection.puzzles);
     EXPECT_EQ(read->collection.position, 1u);
     EXPECT_EQ(read->collection.label.fileName, kept.collection.label.fileName);
@@ -104,6 +105,7 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
         {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
         {"a collection without its label", replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
+        {"a label without its folder", replaced("\nmap ", "\nmaap ")},
         {"binary bytes", std::string("\0\1\2vakkoor", 10)},
     };
     for (const auto& [name, broken] : cases) {
