@@ -261,8 +261,8 @@ class WindowCommandsTest : public QObject {
                     pressKey(w, Qt::CTRL | Qt::Key_H);
                     QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
                     QVERIFY(w.form->game.state() == board);
-                    QVERIFY(!w.form->playHelp.mistakesShown());
-                    QVERIFY(!w.form->playHelp.marking());
+                    QVERIFY(!w.form->playHelp->mistakesShown());
+                    QVERIFY(!w.form->playHelp->marking());
                     QTest::keyClick(w.form.get(), Qt::Key_Menu);
                     QVERIFY(w.form->commandMenu->isVisible());
                     enabled = enabledEntries(w);

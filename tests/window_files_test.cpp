@@ -309,7 +309,7 @@ class WindowFilesTest : public QObject {
         QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
         QVERIFY(w.form->game.state() == before);
         QCOMPARE(w.form->mode, modePlay);
-        QVERIFY(!w.form->newPuzzle.beingMade());
+        QVERIFY(!w.form->newPuzzle->beingMade());
         // Once it is closed, they work again.
         w.accessibleAction(w.form->selectbox, press, 0);
         QTRY_COMPARE(w.form->mode, modeNew);

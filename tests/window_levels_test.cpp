@@ -97,12 +97,12 @@ class WindowLevelsTest : public QObject {
 
     void whileMakingOtherCommandsAreRefusedAndEscapeCancels() {
         WindowTest w;
-        w.form->newPuzzle.puzzleSource = heldPuzzle;
+        w.form->newPuzzle->puzzleSource = heldPuzzle;
         w.load(hardPuzzle);
         const std::string before = w.digits();
         QTest::keyClick(w.form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.message(), QStringLiteral("puzzel wordt gemaakt..."));
-        QVERIFY(w.form->newPuzzle.beingMade());
+        QVERIFY(w.form->newPuzzle->beingMade());
 
         // The window answers at once while the puzzle is held back on its thread.
         const QString refused = QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)");
@@ -122,7 +122,7 @@ class WindowLevelsTest : public QObject {
 
         w.press(Qt::Key_Escape);
         QCOMPARE(w.message(), QStringLiteral("nieuwe puzzel afgebroken"));
-        QVERIFY(!w.form->newPuzzle.beingMade());
+        QVERIFY(!w.form->newPuzzle->beingMade());
         released = true;
         QTest::qWait(50);
         QCOMPARE(w.digits(), before);
@@ -137,11 +137,11 @@ class WindowLevelsTest : public QObject {
     // none changes anything, and the puzzle lands as made.
     void whileMakingEveryWayIntoACommandIsRefused() {
         WindowTest w;
-        w.form->newPuzzle.puzzleSource = heldPuzzle;
+        w.form->newPuzzle->puzzleSource = heldPuzzle;
         w.load(hardPuzzle);
         w.chooseMode(modePlay);
         QTest::keyClick(w.form.get(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(w.form->newPuzzle.beingMade());
+        QVERIFY(w.form->newPuzzle->beingMade());
         const GameState before = w.form->game.state();
         const QString refused = QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)");
         const QString press = QAccessibleActionInterface::pressAction();
@@ -178,7 +178,7 @@ class WindowLevelsTest : public QObject {
             QVERIFY(!w.form->optionbox->isChecked());
             QVERIFY(w.desktop.dialogs.empty());
             QVERIFY(w.desktop.opened.empty());
-            QVERIFY(w.form->newPuzzle.beingMade());
+            QVERIFY(w.form->newPuzzle->beingMade());
         }
         released = true;
         QTRY_COMPARE(w.message(), QStringLiteral("nieuwe puzzel: niveau 2 (gemiddeld)"));
@@ -194,7 +194,7 @@ class WindowLevelsTest : public QObject {
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
         runMenuCommand(w, QStringLiteral("nieuwe puzzel: moeilijk"));
         QCOMPARE(w.message(), QStringLiteral("werkt niet in analyse mode"));
-        QVERIFY(!w.form->newPuzzle.beingMade());
+        QVERIFY(!w.form->newPuzzle->beingMade());
         QCOMPARE(w.digits(), std::string(solvedGrid));
     }
 

@@ -357,15 +357,15 @@ class WindowPlayHelpTest : public QObject {
         menuEntry(w, QStringLiteral("tip"))->trigger();
         w.form->commandMenu->close();
         QTRY_VERIFY(w.message().startsWith(QStringLiteral("rij 1:")));
-        QVERIFY(w.form->playHelp.tipShown());
+        QVERIFY(w.form->playHelp->tipShown());
     }
 
     void aTipWaitsForThePuzzleBeingMade() {
         WindowTest w;
         play(w, easyPuzzle());
-        w.form->newPuzzle.puzzleSource = neverMade;
+        w.form->newPuzzle->puzzleSource = neverMade;
         pressKey(w, Qt::CTRL | Qt::Key_N);
-        QVERIFY(w.form->newPuzzle.beingMade());
+        QVERIFY(w.form->newPuzzle->beingMade());
         const GameState before = w.form->game.state();
         for (const Command& command : commandTable()) {
             if (QString::fromUtf8(command.text) == QStringLiteral("tip")) {
@@ -374,10 +374,10 @@ class WindowPlayHelpTest : public QObject {
         }
         askTip(w);
         QCOMPARE(w.message(), QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)"));
-        QVERIFY(!w.form->playHelp.tipShown());
+        QVERIFY(!w.form->playHelp->tipShown());
         QVERIFY(w.form->game.state() == before);
         w.press(Qt::Key_Escape);
-        QVERIFY(!w.form->newPuzzle.beingMade());
+        QVERIFY(!w.form->newPuzzle->beingMade());
     }
 
     // The tip shows the options its marks stand on; the pointer passing over a mark leaves it
@@ -398,7 +398,7 @@ class WindowPlayHelpTest : public QObject {
         }
         QCOMPARE(framedOptions(w, QColor(0, 208, 0)), resting);
         QCOMPARE(framedOptions(w, clRed), crossed);
-        QVERIFY(w.form->playHelp.tipShown());
+        QVERIFY(w.form->playHelp->tipShown());
 
         const GameState before = w.form->game.state();
         w.clickCell(41);
@@ -423,7 +423,7 @@ class WindowPlayHelpTest : public QObject {
                 const QString message = w.message();
                 QVERIFY2(!message.isEmpty() && !message.contains(QStringLiteral("verder:")),
                          lines[i].c_str());
-                steps += w.form->playHelp.tipShown() ? 1 : 0;
+                steps += w.form->playHelp->tipShown() ? 1 : 0;
                 w.press(Qt::Key_Down);
                 QVERIFY2(w.form->game.state() == before, lines[i].c_str());
             }
@@ -487,7 +487,7 @@ class WindowPlayHelpTest : public QObject {
         toggleMistakes(w);
         QCOMPARE(w.message(),
                  QStringLiteral("fouten tonen kan niet: de puzzel heeft geen unieke oplossing"));
-        QVERIFY(!w.form->playHelp.mistakesShown());
+        QVERIFY(!w.form->playHelp->mistakesShown());
         QCOMPARE(menuState(w, QStringLiteral("fouten tonen")), std::make_pair(true, false));
         QCOMPARE(w.form->PaintBox1->canvas, board);
     }
@@ -567,7 +567,7 @@ class WindowPlayHelpTest : public QObject {
         selectAGiven(w);
         QCOMPARE(firstWrongBackground(w, tints.sameDigit, tints.sameUnit, true), 0);
         askTip(w);
-        QVERIFY(w.form->playHelp.tipShown());
+        QVERIFY(w.form->playHelp->tipShown());
         QCOMPARE(firstWrongBackground(w, tints.sameDigit, tints.sameUnit, false), 0);
         w.press(Qt::Key_Left);
         QCOMPARE(firstWrongBackground(w, tints.sameDigit, tints.sameUnit, true), 0);
@@ -648,8 +648,8 @@ class WindowPlayHelpTest : public QObject {
             play(w, easyPuzzle());
             toggleMistakes(w);
             toggleMarking(w);
-            QVERIFY(w.form->playHelp.mistakesShown());
-            QVERIFY(w.form->playHelp.marking());
+            QVERIFY(w.form->playHelp->mistakesShown());
+            QVERIFY(w.form->playHelp->marking());
         }
         WindowTest w;
         play(w, easyPuzzle());

@@ -45,9 +45,13 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      desktop(desktop_) {
+      desktop(desktop_),
+      boardScreen(std::make_unique<BoardScreen>(*this)),
+      newPuzzle(std::make_unique<NewPuzzle>(*this)),
+      playHelp(std::make_unique<PlayHelp>(*this)),
+      commandGuard(std::make_unique<CommandGuard>(*this)) {
     installAccessibility(*this);
-    analysis.screen = &boardScreen;
+    analysis.screen = boardScreen.get();
     setFixedSize(755, 724);
     setPalette(lightPalette());
     setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
@@ -98,7 +102,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     optionbox->setFocusPolicy(Qt::NoFocus);
     // A screen reader's toggle changes the box before anyone is asked: a refusal puts it back.
     connect(optionbox, &QCheckBox::toggled, this, [this](bool shown) {
-        if (commandGuard.refuses()) {
+        if (commandGuard->refuses()) {
             const QSignalBlocker asItWas(optionbox);
             optionbox->setChecked(!shown);
             return;
@@ -123,7 +127,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     // here.
     const auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] {
-            if (!commandGuard.refuses()) {
+            if (!commandGuard->refuses()) {
                 (this->*handler)();
             }
         });
@@ -143,6 +147,9 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
 }
 
 // The puzzle file named on the command line, if any, is where the game starts.
+// The parts are complete here, so that their owners can be destroyed.
+TForm1::~TForm1() = default;
+
 void TForm1::FormCreate(const std::vector<std::string>& args) {
     setFocus();
     selectCell(*this, 1);
@@ -168,7 +175,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::boardChanged() {
-    playHelp.boardChanged();
+    playHelp->boardChanged();
     paintBoard(*this);
     setWindowTitle(QString::fromStdString(game.label().caption));
 }

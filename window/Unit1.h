@@ -1,20 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the form with its controls and handlers over one game, and the window's own
-// state: the selection, the pointer, the mode, the analysis and the puzzles being made. The chief
-// header of the window: it brings in every part of it.
+// The main window: the form over one game and every part of it. The chief header of the window.
 #ifndef VAKKOOR_WINDOW_UNIT1_H
 #define VAKKOOR_WINDOW_UNIT1_H
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QWidget>
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "analysis.h"
 #include "board_geometry.h"
 #include "board_screen.h"
 #include "buttons.h"
@@ -22,124 +10,12 @@
 #include "desktop.h"
 #include "drawing.h"
 #include "file_commands.h"
-#include "game.h"
+#include "form.h"
 #include "modes.h"
 #include "new_puzzle.h"
 #include "paint_box.h"
 #include "painting.h"
 #include "play_help.h"
 #include "step_marks.h"
-
-namespace vakkoor {
-
-class TForm1 : public QWidget {
-    Q_OBJECT
-
-  public:
-    // args are the command line, the program's own name first.
-    TForm1(Desktop& desktop, const std::vector<std::string>& args);
-
-    TPaintBox* PaintBox1 = nullptr;
-    QPushButton* clearBtn = nullptr;
-    QLabel* msglabel = nullptr;
-    QCheckBox* optionbox = nullptr;
-    QPushButton* orgBtn = nullptr;
-    QPushButton* solveBtn = nullptr;
-    QPushButton* userBtn = nullptr;
-    TPaintBox* morvel = nullptr;
-    TFileDialog OpenDialog1;
-    TFileDialog SaveDialog1;
-    QPushButton* openBtn = nullptr;
-    QPushButton* saveBtn = nullptr;
-    QPushButton* helpBtn = nullptr;
-    QPushButton* recalcbutton = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    TPaintBox* selectbox = nullptr;
-
-    Desktop& desktop;
-    // Every command of the window with its key; see commands.h.
-    QMenu* commandMenu = nullptr;
-
-    // The puzzle in play; every change of it is one of its operations.
-    Game game;
-    // The step-by-step analysis of the game's board, drawn through boardScreen.
-    Analysis analysis{game.board()};
-    BoardScreen boardScreen{*this};
-    // The selected cell, and the cell and option under the pointer; 0 for none.
-    std::uint8_t selCell = 0;
-    std::uint8_t hoverCell = 0;
-    std::uint8_t hoverOption = 0;
-    Mode mode = Mode::modeNew;
-    // "nieuwe puzzel": the puzzle being made, the level chosen last and what makes them.
-    NewPuzzle newPuzzle{*this};
-    // The marks an analysis step or a tip drew over each cell, until the cell is painted again.
-    StepMarksShown stepMarks;
-    // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.
-    PlayHelp playHelp{*this};
-    // Asked before every command, whichever way it comes; see command_guard.h.
-    CommandGuard commandGuard{*this};
-
-    // Called after every operation on the game: the help while playing brought up to date, the
-    // board repainted, a screen reader told of every cell whose name changed, and the caption
-    // from the game's label.
-    void boardChanged();
-    // After an operation that put a new puzzle on the board (opened, pasted, dropped, the next of
-    // a collection or a new one): it is shown in play mode with cell 1 selected.
-    void puzzleReplaced();
-
-    void FormPaint(QPainter& painter);
-    void PaintBox1Paint();
-    void clearBtnClick();
-    void PaintBox1MouseDown(Qt::MouseButton button, int X, int Y);
-    void PaintBox1MouseMove(int X, int Y);
-    // The board's own keys: the arrows, space, Backspace, Delete and Escape.
-    void FormKeyDown(Qt::Key key);
-    // The digits typed.
-    void FormKeyPress(char key);
-    void FormCreate(const std::vector<std::string>& args);
-    void optionboxClick();
-    void solveBtnClick();
-    void orgBtnClick();
-    void userBtnClick();
-    void openBtnClick();
-    void saveBtnClick();
-    void helpBtnClick();
-    void FormClose();
-    void morvelClick();
-    void recalcbuttonClick();
-    void selectboxPaint(QPainter& painter);
-    void selectboxMouseDown(Qt::MouseButton button, int X, int Y);
-
-    // "ongedaan maken" and "opnieuw doen": one step of the history back or forth.
-    void undoChange();
-    void redoChange();
-
-    // Puzzles in and out: the clipboard's text as a puzzle, the puzzle's givens (or every
-    // digit) onto the clipboard as an 81-character line, and the next (step 1) or previous
-    // (step -1) puzzle of the collection last opened.
-    void pastePuzzle();
-    void copyPuzzle(bool everyDigit);
-    void showCollectionPuzzle(int step);
-
-    void setMessage(const QString& text);
-    void showCommandMenu(const QPoint& globalPos);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    // A dropped file is opened, dropped text pasted.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-  private:
-    QMenu* makeCommandMenu();
-    QPoint menuPlaceForKeys() const;
-};
-
-}  // namespace vakkoor
 
 #endif

@@ -14,7 +14,13 @@
 #include <tuple>
 #include <vector>
 
-#include "Unit1.h"
+#include "form.h"
+#include "play_help.h"
+#include "painting.h"
+#include "paint_box.h"
+#include "modes.h"
+#include "command_guard.h"
+#include "board_geometry.h"
 #include "commands.h"
 
 namespace vakkoor {
@@ -67,7 +73,7 @@ QString cellDescription(const TForm1& form, std::uint8_t nr) {
     for (const StepMark& mark : form.stepMarks.on(nr)) {
         parts << markText(mark);
     }
-    switch (form.playHelp.tintOf(nr)) {
+    switch (form.playHelp->tintOf(nr)) {
         case CellTint::sameDigit:
             parts << QStringLiteral("zelfde cijfer als de selectie");
             break;
@@ -108,7 +114,7 @@ void runLater(TForm1& form, std::function<void()> action) {
     QMetaObject::invokeMethod(
         &form,
         [&form, action = std::move(action)] {
-            if (!form.commandGuard.refuses()) {
+            if (!form.commandGuard->refuses()) {
                 action();
             }
         },
@@ -230,7 +236,7 @@ class CellAccessible : public LeafAccessible,
         return name == setFocusAction() ? QStringLiteral("selecteren") : QString();
     }
     void doAction(const QString& name) override {
-        if (name == setFocusAction() && handEdited(form().mode) && !form().commandGuard.refuses()) {
+        if (name == setFocusAction() && handEdited(form().mode) && !form().commandGuard->refuses()) {
             selectCell(form(), nr);
         }
     }
@@ -712,7 +718,7 @@ QString cellSpokenName(const TForm1& form, std::uint8_t nr) {
     QString name = QStringLiteral("rij %1, kolom %2: ").arg(at.y).arg(at.x);
     if (cell.digit != 0) {
         name += QString::number(cell.digit) + QStringLiteral(", ") + kindName(cell.kind);
-        return form.playHelp.wrongDigit(nr) ? name + QStringLiteral(", fout") : name;
+        return form.playHelp->wrongDigit(nr) ? name + QStringLiteral(", fout") : name;
     }
     name += QStringLiteral("leeg");
     if (form.optionbox->isChecked()) {

@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "Unit1.h"
+#include "form.h"
+#include "painting.h"
 
 namespace vakkoor {
 

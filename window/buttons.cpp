@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "Unit1.h"
+#include "form.h"
+#include "painting.h"
+#include "modes.h"
 
 namespace vakkoor {
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_guard.h"
 
-#include "Unit1.h"
+#include "form.h"
+#include "new_puzzle.h"
 
 namespace vakkoor {
 
 bool CommandGuard::refuses() {
-    if (form_.newPuzzle.beingMade()) {
+    if (form_.newPuzzle->beingMade()) {
         form_.setMessage(QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)"));
         return true;
     }

@@ -6,7 +6,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "Unit1.h"
+#include "form.h"
+#include "play_help.h"
+#include "paint_box.h"
+#include "new_puzzle.h"
+#include "modes.h"
+#include "command_guard.h"
+#include "board_geometry.h"
 
 namespace vakkoor {
 
@@ -41,27 +47,27 @@ const std::vector<Command> commands = {
      "nieuwe puzzel: eenvoudig",
      {Qt::CTRL | Qt::Key_1},
      fileCommandAllowed,
-     [](TForm1& form) { form.newPuzzle.start(levelEasy); }},
+     [](TForm1& form) { form.newPuzzle->start(levelEasy); }},
     {CommandGroup::file,
      "nieuwe puzzel: gemiddeld",
      {Qt::CTRL | Qt::Key_2},
      fileCommandAllowed,
-     [](TForm1& form) { form.newPuzzle.start(levelMedium); }},
+     [](TForm1& form) { form.newPuzzle->start(levelMedium); }},
     {CommandGroup::file,
      "nieuwe puzzel: moeilijk",
      {Qt::CTRL | Qt::Key_3},
      fileCommandAllowed,
-     [](TForm1& form) { form.newPuzzle.start(levelHard); }},
+     [](TForm1& form) { form.newPuzzle->start(levelHard); }},
     {CommandGroup::file,
      "nieuwe puzzel: zeer moeilijk",
      {Qt::CTRL | Qt::Key_4},
      fileCommandAllowed,
-     [](TForm1& form) { form.newPuzzle.start(levelVeryHard); }},
+     [](TForm1& form) { form.newPuzzle->start(levelVeryHard); }},
     {CommandGroup::file,
      "nieuwe puzzel: laatste niveau",
      {Qt::CTRL | Qt::Key_N},
      fileCommandAllowed,
-     [](TForm1& form) { form.newPuzzle.startAgain(); }},
+     [](TForm1& form) { form.newPuzzle->startAgain(); }},
     {CommandGroup::file,
      "volgende puzzel",
      {Qt::Key_PageDown},
@@ -162,20 +168,20 @@ const std::vector<Command> commands = {
     {CommandGroup::board,
      "tip",
      {Qt::CTRL | Qt::Key_H},
-     [](const TForm1& form) { return form.playHelp.tipAllowed(); },
-     [](TForm1& form) { form.playHelp.showTip(); }},
+     [](const TForm1& form) { return form.playHelp->tipAllowed(); },
+     [](TForm1& form) { form.playHelp->showTip(); }},
     {CommandGroup::board,
      "fouten tonen",
      {Qt::CTRL | Qt::Key_F},
      boardFree,
-     [](TForm1& form) { form.playHelp.toggleMistakes(); },
-     [](const TForm1& form) { return form.playHelp.mistakesShown(); }},
+     [](TForm1& form) { form.playHelp->toggleMistakes(); },
+     [](const TForm1& form) { return form.playHelp->mistakesShown(); }},
     {CommandGroup::board,
      "markeren",
      {Qt::CTRL | Qt::Key_M},
      boardFree,
-     [](TForm1& form) { form.playHelp.toggleMarking(); },
-     [](const TForm1& form) { return form.playHelp.marking(); }},
+     [](TForm1& form) { form.playHelp->toggleMarking(); },
+     [](const TForm1& form) { return form.playHelp->marking(); }},
 
     // Space and escape keep their meaning in every mode: these rows hand them to FormKeyDown.
     {CommandGroup::analysis,
@@ -273,7 +279,7 @@ QMenu* TForm1::makeCommandMenu() {
             QMetaObject::invokeMethod(
                 this,
                 [this, &command] {
-                    if (!commandGuard.refuses()) {
+                    if (!commandGuard->refuses()) {
                         command.run(*this);
                     }
                 },

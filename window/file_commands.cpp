@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <filesystem>
 
-#include "Unit1.h"
+#include "form.h"
+#include "modes.h"
+#include "command_guard.h"
 #include "io_unit.h"
 
 namespace vakkoor {
@@ -24,7 +26,7 @@ QString startFolder(const FileLabel& label) {
 }
 
 bool chooseFile(TForm1& form, TFileDialog& dialog, const QString& offeredName) {
-    const CommandGuard::DialogOpen shown(form.commandGuard);
+    const CommandGuard::DialogOpen shown(*form.commandGuard);
     return form.desktop.execute(&form, dialog, startFolder(form.game.label()), offeredName);
 }
 
@@ -224,7 +226,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    if (commandGuard.refuses()) {
+    if (commandGuard->refuses()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "ongedaan maken" and "opnieuw doen".
-#include "Unit1.h"
+#include "form.h"
 
 namespace vakkoor {
 

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse and the keyboard on the board: each key and click becomes an operation on the game.
-#include "Unit1.h"
+#include "form.h"
+#include "play_help.h"
+#include "painting.h"
+#include "modes.h"
+#include "drawing.h"
+#include "board_geometry.h"
 #include "accessibility.h"
 
 namespace vakkoor {
@@ -26,7 +31,7 @@ void trackMouse(TForm1& form, int x, int y) {
     }
     if ((c != form.hoverCell || o != form.hoverOption) && form.hoverOption != 0) {
         frameOption(form, form.hoverCell, form.hoverOption,
-                    form.playHelp.background(form.hoverCell));
+                    form.playHelp->background(form.hoverCell));
         redrawStepMarks(form, form.hoverCell);
     }
     if (o != 0) {

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes.h"
 
-#include "Unit1.h"
+#include "form.h"
+#include "play_help.h"
+#include "painting.h"
+#include "paint_box.h"
+#include "drawing.h"
+#include "board_geometry.h"
 #include "accessibility.h"
 
 namespace vakkoor {
@@ -38,7 +43,7 @@ void drawModeMarker(QPainter& painter, Mode m) {
 
 void setMode(TForm1& form, Mode m) {
     // A mode chosen through a screen reader comes without a key or a click: the tip goes here.
-    form.playHelp.hideTip();
+    form.playHelp->hideTip();
     const Mode old = form.mode;
     if (handEdited(old)) {
         selectCell(form, 0);

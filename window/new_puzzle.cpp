@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <random>
 
-#include "Unit1.h"
+#include "form.h"
+#include "painting.h"
+#include "file_commands.h"
+#include "command_guard.h"
 #include "puzzle_check.h"
 
 namespace vakkoor {
@@ -104,13 +107,13 @@ bool NewPuzzle::eventFilter(QObject* watched, QEvent* event) {
                 drop();
                 form_.setMessage(QStringLiteral("nieuwe puzzel afgebroken"));
             } else {
-                form_.commandGuard.refuses();
+                form_.commandGuard->refuses();
             }
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::ContextMenu:
-            form_.commandGuard.refuses();
+            form_.commandGuard->refuses();
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "painting.h"
 
-#include "Unit1.h"
+#include "form.h"
+#include "play_help.h"
+#include "paint_box.h"
+#include "modes.h"
+#include "drawing.h"
+#include "board_geometry.h"
 #include "accessibility.h"
 
 namespace vakkoor {
@@ -9,7 +14,7 @@ namespace vakkoor {
 namespace {
 
 QColor digitColour(const TForm1& form, std::uint8_t nr) {
-    if (form.playHelp.wrongDigit(nr)) {
+    if (form.playHelp->wrongDigit(nr)) {
         return clRed;
     }
     switch (form.game.board().at(nr).kind) {
@@ -34,9 +39,9 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
     if (cell.digit != 0) {
         drawTextAt(drawing.painter(), cellRect(nr).topLeft() + QPoint(20, 10),
                    QString::number(cell.digit), arialFont(48),
-                   form.playHelp.textColour(nr, digitColour(form, nr)));
+                   form.playHelp->textColour(nr, digitColour(form, nr)));
     } else if (form.optionbox->isChecked()) {
-        const QColor optionColour = form.playHelp.textColour(nr, clGrey);
+        const QColor optionColour = form.playHelp->textColour(nr, clGrey);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (cell.options & digitMask(d)) {
                 drawTextAt(drawing.painter(), optionPoint(nr, d), QString::number(d), arialFont(18),
@@ -85,7 +90,7 @@ void paintGrid(TForm1& form) {
 void paintCell(TForm1& form, std::uint8_t nr) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
     form.stepMarks.clear(nr);
-    fillCell(form, nr, form.playHelp.background(nr));
+    fillCell(form, nr, form.playHelp->background(nr));
     drawCellContent(form, nr);
     cellPainted(form, nr);
 }
@@ -101,7 +106,7 @@ void selectCell(TForm1& form, std::uint8_t nr) {
     if (nr == form.selCell) {
         return;
     }
-    if (form.playHelp.tintsShown()) {
+    if (form.playHelp->tintsShown()) {
         // The tints move with the selection.
         form.selCell = nr;
         paintBoard(form);

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Unit1.h"
+#include "form.h"
+#include "painting.h"
+#include "new_puzzle.h"
+#include "modes.h"
+#include "drawing.h"
 #include "hint.h"
 #include "puzzle.h"
 #include "puzzle_check.h"
@@ -54,7 +58,7 @@ bool onForm(const TForm1& form, QObject* watched) {
 
 bool PlayHelp::tipAllowed() const {
     return form_.mode == Mode::modePlay && !form_.analysis.stepWaits() &&
-           !form_.newPuzzle.beingMade();
+           !form_.newPuzzle->beingMade();
 }
 
 void PlayHelp::showTip() {
