@@ -216,6 +216,8 @@ TEST(HelpPages, IndexQuotesTheProgramsMessagesExactly) {
         "opnieuw gedaan",
         "niets om ongedaan te maken",
         "niets om opnieuw te doen",
+        "afgedrukt",
+        "afdrukken mislukt",
         stepTrailer,
         "ontbrekende opties  " + unitName(13),
         unitName(3) + " " + fieldsText(positions({5})),

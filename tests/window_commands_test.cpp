@@ -153,6 +153,7 @@ const QStringList allEntries = {"openen",
                                 "nieuwe puzzel: laatste niveau",
                                 "volgende puzzel",
                                 "vorige puzzel",
+                                "afdrukken",
                                 "puzzel plakken",
                                 "puzzel kopiëren",
                                 "alle cijfers kopiëren",
@@ -193,7 +194,7 @@ class WindowCommandsTest : public QObject {
             {Qt::CTRL | Qt::Key_Enter, "solveBtn"},
             {Qt::Key_F5, "recalcbutton"},
             {Qt::CTRL | Qt::Key_G, "orgBtn"},
-            {Qt::CTRL | Qt::Key_P, "userBtn"},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "userBtn"},
             {Qt::CTRL | Qt::Key_Delete, "clearBtn"},
             {Qt::CTRL | Qt::Key_T, "optionbox"},
             {Qt::Key_F1, "helpBtn"},
@@ -254,8 +255,8 @@ class WindowCommandsTest : public QObject {
                        for (QKeyCombination key :
                             {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
                              QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
-                             Qt::CTRL | Qt::Key_P, QKeyCombination(Qt::Key_F1),
-                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S}) {
+                             Qt::CTRL | Qt::SHIFT | Qt::Key_G, QKeyCombination(Qt::Key_F1),
+                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P}) {
                            w.form->msglabel->clear();
                            pressKey(w, key);
                            QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
@@ -285,8 +286,8 @@ class WindowCommandsTest : public QObject {
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
         QCOMPARE(enabledEntries(w),
-                 QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
-                              "analyse", "reset", "originineel", "org. speler", "wissen",
+                 QStringList({"afdrukken", "puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
+                              "play", "analyse", "reset", "originineel", "org. speler", "wissen",
                               "controleren", "help", "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
@@ -305,6 +306,8 @@ class WindowCommandsTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("oplossen\tCtrl+Enter")));
         QVERIFY(texts.contains(QStringLiteral("opnieuw doen\tCtrl+Shift+Z")));
         QVERIFY(texts.contains(QStringLiteral("verder met de analyse\tSpatie")));
+        QVERIFY(texts.contains(QStringLiteral("afdrukken\tCtrl+P")));
+        QVERIFY(texts.contains(QStringLiteral("org. speler\tCtrl+Shift+G")));
         for (const QString& entry : allEntries) {
             QVERIFY2(menuEntry(w, entry) != nullptr, qPrintable(entry));
         }

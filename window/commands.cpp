@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "Unit1.h"
+#include "print_puzzle.h"
 
 namespace vakkoor {
 
@@ -77,6 +78,7 @@ const std::vector<Command> commands = {
          return fileCommandAllowed(form) && form.game.collection().position > 0;
      },
      [](TForm1& form) { form.showCollectionPuzzle(-1); }},
+    {CommandGroup::file, "afdrukken", {Qt::CTRL | Qt::Key_P}, boardFree, printPuzzle},
 
     {CommandGroup::edit,
      "puzzel plakken",
@@ -137,7 +139,7 @@ const std::vector<Command> commands = {
      [](TForm1& form) { form.orgBtnClick(); }},
     {CommandGroup::board,
      "org. speler",
-     {Qt::CTRL | Qt::Key_P},
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_G},
      boardFree,
      [](TForm1& form) { form.userBtnClick(); }},
     {CommandGroup::board,

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace vakkoor {
 
@@ -42,6 +43,11 @@ void QtDesktop::showError(QWidget* parent, const QString& title, const QString& 
 
 void QtDesktop::openUrl(const QUrl& address) {
     QDesktopServices::openUrl(address);
+}
+
+bool QtDesktop::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace vakkoor

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window asks of the desktop: file dialogs, message boxes and the browser. Tests answer
-// in the desktop's place, so that no modal window ever opens under them.
+// What the window asks of the desktop: file dialogs, message boxes, the browser and the print
+// dialog. Tests answer in the desktop's place, so that no modal window ever opens under them.
 #ifndef VAKKOOR_WINDOW_DESKTOP_H
 #define VAKKOOR_WINDOW_DESKTOP_H
 
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace vakkoor {
@@ -29,6 +30,8 @@ class Desktop {
     virtual bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void openUrl(const QUrl& address) = 0;
+    // Shows the print dialog for printer; true when the user chose to print.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The real desktop: Qt's dialogs and message box, and the default browser.
@@ -37,6 +40,7 @@ class QtDesktop : public Desktop {
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     void openUrl(const QUrl& address) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace vakkoor

@@ -29,8 +29,7 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
     const TCell& cell = form.game.board().at(nr);
     if (cell.digit != 0) {
-        drawTextAt(drawing.painter(), cellRect(nr).topLeft() + QPoint(20, 10),
-                   QString::number(cell.digit), arialFont(48), digitColour(cell.kind));
+        drawDigit(drawing.painter(), nr, cell);
     } else if (form.optionbox->isChecked()) {
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (cell.options & digitMask(d)) {
@@ -46,9 +45,7 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
 
 }  // namespace
 
-void paintGrid(TForm1& form) {
-    const TPaintBox::Drawing drawing(*form.PaintBox1);
-    QPainter& painter = drawing.painter();
+void drawGrid(QPainter& painter) {
     painter.fillRect(0, 0, boardSide, boardSide, clWhite);
     for (int v = cellPitch; v < boardSide; v += cellPitch) {
         drawLine(painter, {v, 0}, {v, boardSide}, clBlack);
@@ -58,6 +55,16 @@ void paintGrid(TForm1& form) {
         drawLine(painter, {v, 0}, {v, boardSide}, clBlack, 3);
         drawLine(painter, {0, v}, {boardSide, v}, clBlack, 3);
     }
+}
+
+void drawDigit(QPainter& painter, std::uint8_t nr, const TCell& cell) {
+    drawTextAt(painter, cellRect(nr).topLeft() + QPoint(20, 10), QString::number(cell.digit),
+               arialFont(48), digitColour(cell.kind));
+}
+
+void paintGrid(TForm1& form) {
+    const TPaintBox::Drawing drawing(*form.PaintBox1);
+    drawGrid(drawing.painter());
 }
 
 void paintCell(TForm1& form, std::uint8_t nr) {

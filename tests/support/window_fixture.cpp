@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QDropEvent>
+#include <QPrinter>
 #include <QTest>
 
 #include "io_unit.h"
@@ -36,6 +37,21 @@ void FakeDesktop::showError(QWidget*, const QString&, const QString& text) {
 
 void FakeDesktop::openUrl(const QUrl& address) {
     opened.push_back(address);
+}
+
+bool FakeDesktop::choosePrinter(QWidget*, QPrinter& printer) {
+    ++printDialogs;
+    if (printFiles.empty()) {
+        return false;
+    }
+    const QString file = printFiles.front();
+    printFiles.pop_front();
+    if (file.isEmpty()) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
 }
 
 WindowTest::WindowTest(const std::vector<std::string>& args) {

@@ -47,11 +47,15 @@ class FakeDesktop : public Desktop {
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     void openUrl(const QUrl& address) override;
+    // Prints to the next PDF file of printFiles, set as the printer's output.
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 
     std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
     std::vector<Shown> dialogs;
     QStringList errors;
     std::vector<QUrl> opened;
+    std::deque<QString> printFiles;  // PDF files chosen in the print dialog in turn; empty: cancel
+    int printDialogs = 0;
 };
 
 class WindowTest {
