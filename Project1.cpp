@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the one window, with an optional puzzle file named on the command line.
+// The program: the one window, with an optional puzzle file named on the command line or the game
+// of the last session resumed.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
@@ -14,6 +15,8 @@
 
 namespace {
 
+const QString resumeOption = QStringLiteral("hervat");
+
 bool displayAvailable() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
@@ -24,10 +27,11 @@ bool displayAvailable() {
     return false;
 }
 
-// The command line the window reads: the program's name and the puzzle file, if one is named.
-// --help and --version answer here, and wrong arguments end the program with status 1.
+// The command line the window reads: the program's name and the puzzle file, if one is named,
+// and whether the last game is resumed. --help and --version answer here, and wrong arguments end
+// the program with status 1.
 std::vector<std::string> windowArguments(const QCoreApplication& application, int argc,
-                                         char* argv[]) {
+                                         char* argv[], bool& resume) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Sudoku's intypen, spelen, oplossen en stap voor stap analyseren.\n"
@@ -39,11 +43,14 @@ std::vector<std::string> windowArguments(const QCoreApplication& application, in
                                  QStringLiteral("[puzzel]"));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({resumeOption, QStringLiteral("begint met het spel van de vorige keer")});
     QString error;
     if (!parser.parse(application.arguments())) {
         error = parser.errorText();
     } else if (parser.positionalArguments().size() > 1) {
         error = QStringLiteral("te veel argumenten: er is plaats voor een puzzelbestand");
+    } else if (parser.isSet(resumeOption) && !parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("--hervat gaat niet samen met een puzzelbestand");
     }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "vakkoor: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
@@ -55,6 +62,7 @@ std::vector<std::string> windowArguments(const QCoreApplication& application, in
     if (parser.isSet(QStringLiteral("version"))) {
         parser.showVersion();
     }
+    resume = parser.isSet(resumeOption);
     std::vector<std::string> args{argv[0]};
     if (!parser.positionalArguments().isEmpty()) {
         // The name exactly as given, also when it is not valid in the locale's encoding.
@@ -83,7 +91,8 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     vakkoor::useDutchQtTexts(*application);
-    const std::vector<std::string> args = windowArguments(*application, argc, argv);
+    bool resume = false;
+    const std::vector<std::string> args = windowArguments(*application, argc, argv, resume);
     if (!withDisplay) {
         std::fprintf(stderr,
                      "vakkoor: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn leeg); "
@@ -93,6 +102,9 @@ int main(int argc, char* argv[]) {
     }
     vakkoor::QtDesktop desktop;
     vakkoor::TForm1 form(desktop, args);
+    if (resume) {
+        vakkoor::resumePreviousGame(form);
+    }
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());
     form.show();

@@ -153,6 +153,7 @@ const QStringList allEntries = {"openen",
                                 "nieuwe puzzel: laatste niveau",
                                 "volgende puzzel",
                                 "vorige puzzel",
+                                "vorig spel hervatten",
                                 "afdrukken",
                                 "puzzel plakken",
                                 "puzzel kopiëren",
@@ -256,7 +257,8 @@ class WindowCommandsTest : public QObject {
                             {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
                              QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
                              Qt::CTRL | Qt::SHIFT | Qt::Key_G, QKeyCombination(Qt::Key_F1),
-                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P}) {
+                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_R,
+                             Qt::CTRL | Qt::Key_P}) {
                            w.form->msglabel->clear();
                            pressKey(w, key);
                            QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
@@ -311,8 +313,8 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : allEntries) {
             QVERIFY2(menuEntry(w, entry) != nullptr, qPrintable(entry));
         }
-        // In play mode with a step to undo and no collection, only the collection's two, redo
-        // and the analysis' two are refused.
+        // In play mode with a step to undo, no collection and no game of a last session, only the
+        // collection's two, resuming, redo and the analysis' two are refused.
         w.type('5');
         w.chooseMode(modePlay);
         QTest::keyClick(w.form.get(), Qt::Key_Menu);
@@ -320,8 +322,9 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : enabledEntries(w)) {
             refused.removeAll(entry);
         }
-        QCOMPARE(refused, QStringList({"volgende puzzel", "vorige puzzel", "opnieuw doen",
-                                       "verder met de analyse", "analyse stoppen"}));
+        QCOMPARE(refused,
+                 QStringList({"volgende puzzel", "vorige puzzel", "vorig spel hervatten",
+                              "opnieuw doen", "verder met de analyse", "analyse stoppen"}));
         w.form->commandMenu->close();
     }
 

@@ -143,6 +143,7 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
                           QStringLiteral("De puzzel kon niet gelezen worden.\n") +
                               QFile::decodeName(error.what()));
     }
+    gameKeeper.start();
     paintGrid(*this);
     boardChanged();
 }
@@ -154,6 +155,7 @@ void TForm1::FormClose() {
 void TForm1::boardChanged() {
     paintBoard(*this);
     setWindowTitle(QString::fromStdString(game.label().caption));
+    gameKeeper.gameChanged();
 }
 
 void TForm1::setMessage(const QString& text) {
@@ -187,6 +189,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
+    gameKeeper.writeNow();
     event->accept();
 }
 

@@ -22,6 +22,7 @@
 #include "drawing.h"
 #include "file_commands.h"
 #include "game.h"
+#include "game_keeper.h"
 #include "modes.h"
 #include "new_puzzle.h"
 #include "paint_box.h"
@@ -70,6 +71,8 @@ class TForm1 : public QWidget {
     Mode mode = Mode::modeNew;
     // "nieuwe puzzel": the puzzle being made, the level chosen last and what makes them.
     NewPuzzle newPuzzle{*this};
+    // The game kept for the next session, and the one the last session kept.
+    GameKeeper gameKeeper{*this};
 
     // Called after every operation on the game: the board repainted, a screen reader told of
     // every cell whose name changed, and the caption from the game's label.

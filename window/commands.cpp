@@ -78,6 +78,13 @@ const std::vector<Command> commands = {
          return fileCommandAllowed(form) && form.game.collection().position > 0;
      },
      [](TForm1& form) { form.showCollectionPuzzle(-1); }},
+    {CommandGroup::file,
+     "vorig spel hervatten",
+     {Qt::CTRL | Qt::Key_R},
+     [](const TForm1& form) {
+         return fileCommandAllowed(form) && form.gameKeeper.previous().has_value();
+     },
+     [](TForm1& form) { resumePreviousGame(form); }},
     {CommandGroup::file, "afdrukken", {Qt::CTRL | Qt::Key_P}, boardFree, printPuzzle},
 
     {CommandGroup::edit,

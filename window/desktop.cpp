@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace vakkoor {
 
@@ -48,6 +49,10 @@ void QtDesktop::openUrl(const QUrl& address) {
 bool QtDesktop::choosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDesktop::dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 }  // namespace vakkoor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window asks of the desktop: file dialogs, message boxes, the browser and the print
-// dialog. Tests answer in the desktop's place, so that no modal window ever opens under them.
+// What the window asks of the desktop: file dialogs, message boxes, the browser, the print dialog
+// and the folder for the program's own data. Tests answer in the desktop's place, so that no
+// modal window ever opens under them and nothing is written outside their own folders.
 #ifndef VAKKOOR_WINDOW_DESKTOP_H
 #define VAKKOOR_WINDOW_DESKTOP_H
 
@@ -32,15 +33,19 @@ class Desktop {
     virtual void openUrl(const QUrl& address) = 0;
     // Shows the print dialog for printer; true when the user chose to print.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The folder where the program keeps its own files, such as the game of the last session.
+    virtual QString dataFolder() = 0;
 };
 
-// The real desktop: Qt's dialogs and message box, and the default browser.
+// The real desktop: Qt's dialogs and message box, the default browser, and the user's data
+// folder.
 class QtDesktop : public Desktop {
   public:
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     void openUrl(const QUrl& address) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QString dataFolder() override;
 };
 
 }  // namespace vakkoor

@@ -54,7 +54,14 @@ bool FakeDesktop::choosePrinter(QWidget*, QPrinter& printer) {
     return true;
 }
 
-WindowTest::WindowTest(const std::vector<std::string>& args) {
+QString FakeDesktop::dataFolder() {
+    return dataFolderPath;
+}
+
+WindowTest::WindowTest(const std::vector<std::string>& args, const QString& dataFolder) {
+    if (!dataFolder.isEmpty()) {
+        desktop.dataFolderPath = dataFolder;
+    }
     std::vector<std::string> commandLine{"vakkoor"};
     commandLine.insert(commandLine.end(), args.begin(), args.end());
     form = std::make_unique<TForm1>(desktop, commandLine);

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <deque>
@@ -49,6 +50,7 @@ class FakeDesktop : public Desktop {
     void openUrl(const QUrl& address) override;
     // Prints to the next PDF file of printFiles, set as the printer's output.
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QString dataFolder() override;
 
     std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
     std::vector<Shown> dialogs;
@@ -56,12 +58,17 @@ class FakeDesktop : public Desktop {
     std::vector<QUrl> opened;
     std::deque<QString> printFiles;  // PDF files chosen in the print dialog in turn; empty: cancel
     int printDialogs = 0;
+    // The data folder: a fresh one of the test's own unless a test names another.
+    QTemporaryDir ownDataFolder;
+    QString dataFolderPath = ownDataFolder.path();
 };
 
 class WindowTest {
   public:
-    // args: the command line after the program's name.
-    explicit WindowTest(const std::vector<std::string>& args = {});
+    // args: the command line after the program's name; dataFolder: where the game is kept
+    // between sessions, empty for a fresh folder of the test's own.
+    explicit WindowTest(const std::vector<std::string>& args = {},
+                        const QString& dataFolder = QString());
 
     FakeDesktop desktop;
     std::unique_ptr<TForm1> form;
