@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the one window, with an optional puzzle file named on the command line.
+// The program: the one window, with an optional puzzle file named on the command line or the game
+// of the last session resumed; or, without a window, a booklet of puzzles.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
+#include "booklet.h"
+#include "command_args.h"
+#include "exit_codes.h"
 #include "qt_translations.h"
 
 namespace {
+
+const QString resumeOption = QStringLiteral("hervat");
 
 bool displayAvailable() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -24,11 +31,19 @@ bool displayAvailable() {
     return false;
 }
 
-// The command line the window reads: the program's name and the puzzle file, if one is named.
-// --help and --version answer here, and wrong arguments end the program with status 1.
-std::vector<std::string> windowArguments(const QCoreApplication& application, int argc,
-                                         char* argv[]) {
-    QCommandLineParser parser;
+// True when the options name --boekje, which needs no display; read before the application
+// exists, since that is made for the display or without one. Every option with a value belongs
+// to the booklet, so "--boekje" is never another option's value in a command line for the window.
+bool bookletAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--boekje") == 0 || std::strncmp(argv[i], "--boekje=", 9) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void setUpParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Sudoku's intypen, spelen, oplossen en stap voor stap analyseren.\n"
                        "Handleiding: ") +
@@ -39,15 +54,20 @@ std::vector<std::string> windowArguments(const QCoreApplication& application, in
                                  QStringLiteral("[puzzel]"));
     parser.addHelpOption();
     parser.addVersionOption();
-    QString error;
+    parser.addOption({resumeOption, QStringLiteral("begint met het spel van de vorige keer")});
+    vakkoor::addBookletOptions(parser);
+}
+
+// Wrong arguments end the program with status 1, the reason and the usage.
+[[noreturn]] void refuse(const QCommandLineParser& parser, const QString& reason) {
+    std::fprintf(stderr, "vakkoor: %s\n\n%s", qPrintable(reason), qPrintable(parser.helpText()));
+    std::exit(vakkoor::exitUsage);
+}
+
+// Parses the command line; --help and --version answer here.
+void parseArguments(QCommandLineParser& parser, const QCoreApplication& application) {
     if (!parser.parse(application.arguments())) {
-        error = parser.errorText();
-    } else if (parser.positionalArguments().size() > 1) {
-        error = QStringLiteral("te veel argumenten: er is plaats voor een puzzelbestand");
-    }
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "vakkoor: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-        std::exit(EXIT_FAILURE);
+        refuse(parser, parser.errorText());
     }
     if (parser.isSet(QStringLiteral("help"))) {
         parser.showHelp();
@@ -55,6 +75,22 @@ std::vector<std::string> windowArguments(const QCoreApplication& application, in
     if (parser.isSet(QStringLiteral("version"))) {
         parser.showVersion();
     }
+    const bool booklet = vakkoor::asksForBooklet(parser);
+    const QString onlyInBooklet = vakkoor::bookletOnlyOptionSet(parser);
+    if (parser.positionalArguments().size() > 1) {
+        refuse(parser, QStringLiteral("te veel argumenten: er is plaats voor een puzzelbestand"));
+    } else if (!booklet && !onlyInBooklet.isEmpty()) {
+        refuse(parser, onlyInBooklet + QStringLiteral(" hoort bij --boekje"));
+    } else if (booklet && !parser.positionalArguments().isEmpty()) {
+        refuse(parser, QStringLiteral("--boekje neemt geen puzzelbestand; --each BESTAND wel"));
+    } else if (parser.isSet(resumeOption) && (booklet || !parser.positionalArguments().isEmpty())) {
+        refuse(parser,
+               QStringLiteral("--hervat gaat niet samen met een puzzelbestand of --boekje"));
+    }
+}
+
+// The command line the window reads: the program's name and the puzzle file, if one is named.
+std::vector<std::string> windowArguments(const QCommandLineParser& parser, int argc, char* argv[]) {
     std::vector<std::string> args{argv[0]};
     if (!parser.positionalArguments().isEmpty()) {
         // The name exactly as given, also when it is not valid in the locale's encoding.
@@ -69,21 +105,43 @@ std::vector<std::string> windowArguments(const QCoreApplication& application, in
     return args;
 }
 
+int runBooklet(const QCommandLineParser& parser) {
+    vakkoor::BookletRequest request;
+    try {
+        request = vakkoor::bookletRequest(parser);
+    } catch (const vakkoor::UsageError& error) {
+        refuse(parser, QString::fromStdString(error.reason));
+    }
+    return vakkoor::makeBooklet(request);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vakkoor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VAKKOOR_VERSION));
-    // Without a display --help and --version still answer.
+    // A booklet is drawn off screen, so it needs no display; without one --help and --version
+    // still answer.
+    const bool booklet = bookletAsked(argc, argv);
+    if (booklet) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     const bool withDisplay = displayAvailable();
     std::unique_ptr<QCoreApplication> application;
-    if (withDisplay) {
+    if (booklet) {
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (withDisplay) {
         application = std::make_unique<QApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     vakkoor::useDutchQtTexts(*application);
-    const std::vector<std::string> args = windowArguments(*application, argc, argv);
+    QCommandLineParser parser;
+    setUpParser(parser);
+    parseArguments(parser, *application);
+    if (vakkoor::asksForBooklet(parser)) {
+        return runBooklet(parser);
+    }
     if (!withDisplay) {
         std::fprintf(stderr,
                      "vakkoor: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn leeg); "
@@ -92,7 +150,10 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     vakkoor::QtDesktop desktop;
-    vakkoor::TForm1 form(desktop, args);
+    vakkoor::TForm1 form(desktop, windowArguments(parser, argc, argv));
+    if (parser.isSet(resumeOption)) {
+        vakkoor::resumePreviousGame(form);
+    }
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());
     form.show();

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generate_command.h"
 
-#include <atomic>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
-#include <random>
 
-#include "exit_codes.h"
 #include "command_args.h"
-#include "puzzle_maker.h"
-#include "rating.h"
+#include "exit_codes.h"
+#include "puzzle_series.h"
 
 namespace vakkoor {
 
@@ -34,17 +30,34 @@ std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
     return value;
 }
 
-constexpr std::uint64_t maxCount = 100000;
-
-std::string puzzleLine(const Filling& givens) {
-    std::string line;
-    for (const std::uint8_t d : givens) {
-        line += d == 0 ? '.' : static_cast<char>('0' + d);
-    }
-    return line;
-}
+constexpr std::uint64_t maxGenerated = 100000;
 
 }  // namespace
+
+int levelOption(const std::string& text) {
+    const std::optional<std::uint64_t> value = parseUnsigned(text);
+    if (!value || *value < levelEasy || *value > levelVeryHard) {
+        throw UsageError{"--level verwacht 1, 2, 3 of 4 (niveau 5 wordt alleen beoordeeld)"};
+    }
+    return static_cast<int>(*value);
+}
+
+std::uint64_t countOption(const std::string& text, std::uint64_t maxCount) {
+    const std::optional<std::uint64_t> value = parseUnsigned(text);
+    if (!value || *value == 0 || *value > maxCount) {
+        throw UsageError{"--count verwacht een geheel getal van 1 tot " + std::to_string(maxCount)};
+    }
+    return *value;
+}
+
+std::uint64_t seedOption(const std::string& text) {
+    const std::optional<std::uint64_t> value = parseUnsigned(text);
+    if (!value) {
+        throw UsageError{"--seed verwacht een geheel getal van 0 tot " +
+                         std::to_string(std::numeric_limits<std::uint64_t>::max())};
+    }
+    return *value;
+}
 
 int generateCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CommandArgs parsed = parseCommandArgs(args, {{"--level", "een getal"},
@@ -54,39 +67,24 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (!parsed.operands.empty()) {
         throw UsageError{"generate verwacht geen puzzel"};
     }
-    int level = levelMedium;
+    SeriesSettings settings;
     std::uint64_t count = 1;
     std::optional<std::uint64_t> seed;
-    bool symmetric = false;
     for (const auto& [name, text] : parsed.options) {
-        const std::optional<std::uint64_t> value = parseUnsigned(text);
         if (name == "--symmetric") {
-            symmetric = true;
+            settings.symmetric = true;
         } else if (name == "--level") {
-            if (!value || *value < levelEasy || *value > levelVeryHard) {
-                throw UsageError{
-                    "--level verwacht 1, 2, 3 of 4 (niveau 5 wordt alleen beoordeeld)"};
-            }
-            level = static_cast<int>(*value);
+            settings.level = levelOption(text);
         } else if (name == "--count") {
-            if (!value || *value == 0 || *value > maxCount) {
-                throw UsageError{"--count verwacht een geheel getal van 1 tot " +
-                                 std::to_string(maxCount)};
-            }
-            count = *value;
+            count = countOption(text, maxGenerated);
         } else {
-            if (!value) {
-                throw UsageError{"--seed verwacht een geheel getal van 0 tot " +
-                                 std::to_string(std::numeric_limits<std::uint64_t>::max())};
-            }
-            seed = value;
+            seed = seedOption(text);
         }
     }
-    PuzzleRandom random(
-        seed ? *seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
-    const std::atomic<bool> never{false};
+    settings.seed = seed ? *seed : freshSeed();
+    PuzzleSeries series(settings);
     for (std::uint64_t made = 0; made < count && out; ++made) {
-        out << puzzleLine(*makePuzzle(level, symmetric, random, never)) << std::endl;
+        out << fillingLine(series.next()) << std::endl;
     }
     return exitOk;
 }

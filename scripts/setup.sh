@@ -8,7 +8,7 @@ packages=(
     g++ cmake ninja-build make
     qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
     librsvg2-bin
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev poppler-utils
     fonts-liberation fontconfig
     xvfb xauth
     appstream desktop-file-utils shared-mime-info man-db groff-base

@@ -144,6 +144,8 @@ const QStringList allEntries = {"openen",
                                 "nieuwe puzzel: laatste niveau",
                                 "volgende puzzel",
                                 "vorige puzzel",
+                                "vorig spel hervatten",
+                                "afdrukken",
                                 "puzzel plakken",
                                 "puzzel kopiëren",
                                 "alle cijfers kopiëren",
@@ -187,7 +189,7 @@ class WindowCommandsTest : public QObject {
             {Qt::CTRL | Qt::Key_Enter, "solveBtn"},
             {Qt::Key_F5, "recalcbutton"},
             {Qt::CTRL | Qt::Key_G, "orgBtn"},
-            {Qt::CTRL | Qt::Key_P, "userBtn"},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "userBtn"},
             {Qt::CTRL | Qt::Key_Delete, "clearBtn"},
             {Qt::CTRL | Qt::Key_T, "optionbox"},
             {Qt::Key_F1, "helpBtn"},
@@ -248,9 +250,10 @@ class WindowCommandsTest : public QObject {
                     const GameState board = w.form->game.state();
                     for (QKeyCombination key :
                          {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
-                          QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::Key_P,
-                          QKeyCombination(Qt::Key_F1), Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S,
-                          Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_M}) {
+                          QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
+                          Qt::CTRL | Qt::SHIFT | Qt::Key_G, QKeyCombination(Qt::Key_F1),
+                          Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_R,
+                          Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_M}) {
                         w.form->msglabel->clear();
                         pressKey(w, key);
                         QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
@@ -284,11 +287,11 @@ class WindowCommandsTest : public QObject {
         WindowTest w;
         setUp(w, modeAnalyse);
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(
-            enabledEntries(w),
-            QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel", "play",
-                         "analyse", "reset", "originineel", "org. speler", "wissen", "controleren",
-                         "fouten tonen", "markeren", "help", "over Vakkoor", "afsluiten"}));
+        QCOMPARE(enabledEntries(w),
+                 QStringList({"afdrukken", "puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
+                              "play", "analyse", "reset", "originineel", "org. speler", "wissen",
+                              "controleren", "fouten tonen", "markeren", "help", "over Vakkoor",
+                              "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();
@@ -306,11 +309,13 @@ class WindowCommandsTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("oplossen\tCtrl+Enter")));
         QVERIFY(texts.contains(QStringLiteral("opnieuw doen\tCtrl+Shift+Z")));
         QVERIFY(texts.contains(QStringLiteral("verder met de analyse\tSpatie")));
+        QVERIFY(texts.contains(QStringLiteral("afdrukken\tCtrl+P")));
+        QVERIFY(texts.contains(QStringLiteral("org. speler\tCtrl+Shift+G")));
         for (const QString& entry : allEntries) {
             QVERIFY2(menuEntry(w, entry) != nullptr, qPrintable(entry));
         }
-        // In play mode with a step to undo and no collection, only the collection's two, redo
-        // and the analysis' two are refused.
+        // In play mode with a step to undo, no collection and no game of a last session, only the
+        // collection's two, resuming, redo and the analysis' two are refused.
         w.type('5');
         w.chooseMode(modePlay);
         QTest::keyClick(w.form.get(), Qt::Key_Menu);
@@ -318,8 +323,9 @@ class WindowCommandsTest : public QObject {
         for (const QString& entry : enabledEntries(w)) {
             refused.removeAll(entry);
         }
-        QCOMPARE(refused, QStringList({"volgende puzzel", "vorige puzzel", "opnieuw doen",
-                                       "verder met de analyse", "analyse stoppen"}));
+        QCOMPARE(refused,
+                 QStringList({"volgende puzzel", "vorige puzzel", "vorig spel hervatten",
+                              "opnieuw doen", "verder met de analyse", "analyse stoppen"}));
         w.form->commandMenu->close();
     }
 

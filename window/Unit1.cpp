@@ -48,6 +48,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
       desktop(desktop_),
       boardScreen(std::make_unique<BoardScreen>(*this)),
       newPuzzle(std::make_unique<NewPuzzle>(*this)),
+      gameKeeper(std::make_unique<GameKeeper>(*this)),
       playHelp(std::make_unique<PlayHelp>(*this)),
       commandGuard(std::make_unique<CommandGuard>(*this)) {
     installAccessibility(*this);
@@ -166,6 +167,7 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
                           QStringLiteral("De puzzel kon niet gelezen worden.\n") +
                               QFile::decodeName(error.what()));
     }
+    gameKeeper->start();
     paintGrid(*this);
     boardChanged();
 }
@@ -178,6 +180,7 @@ void TForm1::boardChanged() {
     playHelp->boardChanged();
     paintBoard(*this);
     setWindowTitle(QString::fromStdString(game.label().caption));
+    gameKeeper->gameChanged();
 }
 
 void TForm1::setMessage(const QString& text) {
@@ -211,6 +214,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
+    gameKeeper->writeNow();
     event->accept();
 }
 

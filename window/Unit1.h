@@ -11,6 +11,7 @@
 #include "drawing.h"
 #include "file_commands.h"
 #include "form.h"
+#include "game_keeper.h"
 #include "modes.h"
 #include "new_puzzle.h"
 #include "paint_box.h"

@@ -7,12 +7,14 @@
 #include <QMenu>
 
 #include "form.h"
+#include "game_keeper.h"
 #include "play_help.h"
 #include "paint_box.h"
 #include "new_puzzle.h"
 #include "modes.h"
 #include "command_guard.h"
 #include "board_geometry.h"
+#include "print_puzzle.h"
 
 namespace vakkoor {
 
@@ -83,6 +85,14 @@ const std::vector<Command> commands = {
          return fileCommandAllowed(form) && form.game.collection().position > 0;
      },
      [](TForm1& form) { form.showCollectionPuzzle(-1); }},
+    {CommandGroup::file,
+     "vorig spel hervatten",
+     {Qt::CTRL | Qt::Key_R},
+     [](const TForm1& form) {
+         return fileCommandAllowed(form) && form.gameKeeper->previous().has_value();
+     },
+     [](TForm1& form) { resumePreviousGame(form); }},
+    {CommandGroup::file, "afdrukken", {Qt::CTRL | Qt::Key_P}, boardFree, printPuzzle},
 
     {CommandGroup::edit,
      "puzzel plakken",
@@ -143,7 +153,7 @@ const std::vector<Command> commands = {
      [](TForm1& form) { form.orgBtnClick(); }},
     {CommandGroup::board,
      "org. speler",
-     {Qt::CTRL | Qt::Key_P},
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_G},
      boardFree,
      [](TForm1& form) { form.userBtnClick(); }},
     {CommandGroup::board,

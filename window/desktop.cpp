@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace vakkoor {
 
@@ -41,6 +43,15 @@ void QtDesktop::showError(QWidget* parent, const QString& title, const QString& 
 
 bool QtDesktop::openUrl(const QUrl& address) {
     return QDesktopServices::openUrl(address);
+}
+
+bool QtDesktop::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDesktop::dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 }  // namespace vakkoor

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window asks of the desktop: file dialogs, message boxes and the browser. Tests answer
-// in the desktop's place, so that no modal window ever opens under them.
+// What the window asks of the desktop: file dialogs, message boxes, the browser, the print dialog
+// and the folder for the program's own data. Tests answer in the desktop's place, so that no
+// modal window ever opens under them and nothing is written outside their own folders.
 #ifndef VAKKOOR_WINDOW_DESKTOP_H
 #define VAKKOOR_WINDOW_DESKTOP_H
 
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace vakkoor {
@@ -32,15 +34,22 @@ class Desktop {
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
     // Opens the address in the desktop's program for it; false when no program opened it.
     virtual bool openUrl(const QUrl& address) = 0;
+    // Shows the print dialog for printer; true when the user chose to print.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The folder where the program keeps its own files, such as the game of the last session.
+    virtual QString dataFolder() = 0;
 };
 
-// The real desktop: Qt's dialogs and message box, and the default browser.
+// The real desktop: Qt's dialogs and message box, the default browser, and the user's data
+// folder.
 class QtDesktop : public Desktop {
   public:
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                  const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& address) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QString dataFolder() override;
 };
 
 }  // namespace vakkoor

@@ -34,20 +34,6 @@ std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// The file commands do nothing while the analysis has the board.
-bool refusedInAnalysis(TForm1& form, std::function<void()> command) {
-    form.setFocus();
-    if (form.analysis.analyseBusy(std::move(command))) {
-        return true;
-    }
-    if (form.mode == Mode::modeAnalyse) {
-        form.setMessage(QStringLiteral("werkt niet in analyse mode"));
-        return true;
-    }
-    form.setMessage(QString());
-    return false;
-}
-
 // The first local file among the dropped ones; empty when there is none.
 QString droppedFile(const QMimeData& data) {
     for (const QUrl& url : data.urls()) {
@@ -96,6 +82,19 @@ void openDropped(TForm1& form, const QString& file, const QString& text) {
 }
 
 }  // namespace
+
+bool refusedInAnalysis(TForm1& form, std::function<void()> command) {
+    form.setFocus();
+    if (form.analysis.analyseBusy(std::move(command))) {
+        return true;
+    }
+    if (form.mode == Mode::modeAnalyse) {
+        form.setMessage(QStringLiteral("werkt niet in analyse mode"));
+        return true;
+    }
+    form.setMessage(QString());
+    return false;
+}
 
 FileLabel fileLabel(const std::string& path) {
     const std::string name = baseName(path);

@@ -5,6 +5,7 @@
 #define VAKKOOR_WINDOW_FILE_COMMANDS_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "history.h"
@@ -18,6 +19,11 @@ enum class FileResult : std::uint8_t { frCancelled, frDone, frFailed };
 // The label of a puzzle from its file's path, empty for a puzzle of no file: the caption is
 // "Vakkoor : " and the file's name, and the file dialogs start in its folder.
 FileLabel fileLabel(const std::string& path);
+
+// The guard of the commands that replace the game, which do nothing while the analysis has the
+// board: true, with the message why, while an analysis step waits or in analyse mode; command is
+// run again once a halted analysis has unwound. Else it clears the message and answers false.
+bool refusedInAnalysis(TForm1& form, std::function<void()> command);
 
 // "opslaan": the board under the name chosen in the dialog, in the form the name asks for. Only
 // a file written becomes the game's label.

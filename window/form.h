@@ -24,6 +24,7 @@ namespace vakkoor {
 
 class BoardScreen;
 class CommandGuard;
+class GameKeeper;
 class NewPuzzle;
 class PlayHelp;
 class TPaintBox;
@@ -60,7 +61,7 @@ class TForm1 : public QWidget {
 
     // The puzzle in play; every change of it is one of its operations.
     Game game;
-    // The step-by-step analysis of the game's board, drawn through boardScreen.
+    // The step-by-step analysis of the game's board, drawn through boardScreen->
     Analysis analysis{game.board()};
     std::unique_ptr<BoardScreen> boardScreen;
     // The selected cell, and the cell and option under the pointer; 0 for none.
@@ -70,6 +71,8 @@ class TForm1 : public QWidget {
     Mode mode = Mode::modeNew;
     // "nieuwe puzzel": the puzzle being made, the level chosen last and what makes them.
     std::unique_ptr<NewPuzzle> newPuzzle;
+    // The game kept for the next session, and the one the last session kept.
+    std::unique_ptr<GameKeeper> gameKeeper;
     // The marks an analysis step or a tip drew over each cell, until the cell is painted again.
     StepMarksShown stepMarks;
     // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.

@@ -3,13 +3,13 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <random>
 
 #include "form.h"
 #include "painting.h"
 #include "file_commands.h"
 #include "command_guard.h"
 #include "puzzle_check.h"
+#include "puzzle_series.h"
 
 namespace vakkoor {
 
@@ -23,8 +23,7 @@ void PuzzleJob::start(PuzzleSource source, int level, QObject& receiver,
                       std::function<void(const Filling&)> made) {
     finish();
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    const std::uint64_t seed =
-        (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    const std::uint64_t seed = freshSeed();
     worker_ = std::thread([source, level, seed, cancelled = cancelled_, receiver = &receiver,
                            made = std::move(made)] {
         PuzzleRandom random(seed);

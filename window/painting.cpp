@@ -13,11 +13,8 @@ namespace vakkoor {
 
 namespace {
 
-QColor digitColour(const TForm1& form, std::uint8_t nr) {
-    if (form.playHelp->wrongDigit(nr)) {
-        return clRed;
-    }
-    switch (form.game.board().at(nr).kind) {
+QColor kindColour(CellKind kind) {
+    switch (kind) {
         case CellKind::ckGiven:
             return clMaroon;
         case CellKind::ckPlayer:
@@ -26,6 +23,16 @@ QColor digitColour(const TForm1& form, std::uint8_t nr) {
             break;
     }
     return clFuchsia;
+}
+
+// The colour of a digit on the window: its kind's, or red where mistakes are shown.
+QColor digitColour(const TForm1& form, std::uint8_t nr) {
+    return form.playHelp->wrongDigit(nr) ? clRed : kindColour(form.game.board().at(nr).kind);
+}
+
+void drawDigitIn(QPainter& painter, std::uint8_t nr, std::uint8_t digit, const QColor& colour) {
+    drawTextAt(painter, cellRect(nr).topLeft() + QPoint(20, 10), QString::number(digit),
+               arialFont(48), colour);
 }
 
 void fillCell(TForm1& form, std::uint8_t nr, const QColor& c) {
@@ -37,9 +44,8 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
     const TCell& cell = form.game.board().at(nr);
     if (cell.digit != 0) {
-        drawTextAt(drawing.painter(), cellRect(nr).topLeft() + QPoint(20, 10),
-                   QString::number(cell.digit), arialFont(48),
-                   form.playHelp->textColour(nr, digitColour(form, nr)));
+        drawDigitIn(drawing.painter(), nr, cell.digit,
+                    form.playHelp->textColour(nr, digitColour(form, nr)));
     } else if (form.optionbox->isChecked()) {
         const QColor optionColour = form.playHelp->textColour(nr, clGrey);
         for (std::uint8_t d = 1; d <= 9; ++d) {
@@ -73,9 +79,7 @@ void drawMark(TForm1& form, const StepMark& mark) {
 
 }  // namespace
 
-void paintGrid(TForm1& form) {
-    const TPaintBox::Drawing drawing(*form.PaintBox1);
-    QPainter& painter = drawing.painter();
+void drawGrid(QPainter& painter) {
     painter.fillRect(0, 0, boardSide, boardSide, clWhite);
     for (int v = cellPitch; v < boardSide; v += cellPitch) {
         drawLine(painter, {v, 0}, {v, boardSide}, clBlack);
@@ -85,6 +89,15 @@ void paintGrid(TForm1& form) {
         drawLine(painter, {v, 0}, {v, boardSide}, clBlack, 3);
         drawLine(painter, {0, v}, {boardSide, v}, clBlack, 3);
     }
+}
+
+void drawDigit(QPainter& painter, std::uint8_t nr, const TCell& cell) {
+    drawDigitIn(painter, nr, cell.digit, kindColour(cell.kind));
+}
+
+void paintGrid(TForm1& form) {
+    const TPaintBox::Drawing drawing(*form.PaintBox1);
+    drawGrid(drawing.painter());
 }
 
 void paintCell(TForm1& form, std::uint8_t nr) {

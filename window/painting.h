@@ -5,12 +5,20 @@
 #define VAKKOOR_WINDOW_PAINTING_H
 
 #include <QColor>
+#include <QPainter>
 #include <cstdint>
+
+#include "board.h"
 
 namespace vakkoor {
 
 class TForm1;
 struct StepMark;
+
+// The empty grid, and the digit of cell nr in the colour of its kind, in the board's own pixels
+// on any painter: the window's board and a printed page are drawn alike.
+void drawGrid(QPainter& painter);
+void drawDigit(QPainter& painter, std::uint8_t nr, const TCell& cell);
 
 void paintGrid(TForm1& form);
 // The cell as the board and the form's state have it, without the marks drawn over it; a screen

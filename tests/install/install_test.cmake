@@ -35,6 +35,7 @@ foreach(file
         "${share}/icons/hicolor/48x48/apps/vakkoor.png"
         "${share}/icons/hicolor/256x256/apps/vakkoor.png"
         "${share}/bash-completion/completions/vakkoor-cli"
+        "${share}/bash-completion/completions/vakkoor"
         "${PREFIX}/${MANDIR}/man6/vakkoor.6.gz"
         "${PREFIX}/${MANDIR}/man6/vakkoor-cli.6.gz"
         "${PREFIX}/${DOCDIR}/copyright"

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDropEvent>
+#include <QPrinter>
 #include <QTest>
 
 #include "io_unit.h"
@@ -45,7 +46,29 @@ bool FakeDesktop::openUrl(const QUrl& address) {
     return opensPages;
 }
 
-WindowTest::WindowTest(const std::vector<std::string>& args) {
+bool FakeDesktop::choosePrinter(QWidget*, QPrinter& printer) {
+    ++printDialogs;
+    if (printFiles.empty()) {
+        return false;
+    }
+    const QString file = printFiles.front();
+    printFiles.pop_front();
+    if (file.isEmpty()) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+}
+
+QString FakeDesktop::dataFolder() {
+    return dataFolderPath;
+}
+
+WindowTest::WindowTest(const std::vector<std::string>& args, const QString& dataFolder) {
+    if (!dataFolder.isEmpty()) {
+        desktop.dataFolderPath = dataFolder;
+    }
     std::vector<std::string> commandLine{"vakkoor"};
     commandLine.insert(commandLine.end(), args.begin(), args.end());
     form = std::make_unique<TForm1>(desktop, commandLine);

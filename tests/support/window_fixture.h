@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <deque>
@@ -51,6 +52,9 @@ class FakeDesktop : public Desktop {
                  const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& address) override;
+    // Prints to the next PDF file of printFiles, set as the printer's output.
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QString dataFolder() override;
 
     std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
     // Runs while a file dialog shows, before its answer, as whatever the user does meanwhile.
@@ -59,12 +63,19 @@ class FakeDesktop : public Desktop {
     std::vector<Shown> dialogs;
     QStringList errors;
     std::vector<QUrl> opened;
+    std::deque<QString> printFiles;  // PDF files chosen in the print dialog in turn; empty: cancel
+    int printDialogs = 0;
+    // The data folder: a fresh one of the test's own unless a test names another.
+    QTemporaryDir ownDataFolder;
+    QString dataFolderPath = ownDataFolder.path();
 };
 
 class WindowTest {
   public:
-    // args: the command line after the program's name.
-    explicit WindowTest(const std::vector<std::string>& args = {});
+    // args: the command line after the program's name; dataFolder: where the game is kept
+    // between sessions, empty for a fresh folder of the test's own.
+    explicit WindowTest(const std::vector<std::string>& args = {},
+                        const QString& dataFolder = QString());
 
     FakeDesktop desktop;
     std::unique_ptr<TForm1> form;

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pdf_text.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace vakkoor::testing {
+
+namespace {
+
+// The standard output of a program that ended with status 0, else nothing.
+QString outputOf(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+int pdfPageCount(const QString& file) {
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                           QRegularExpression::MultilineOption)
+            .match(outputOf(QStringLiteral(VAKKOOR_PDFINFO), {file}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString& file, int first, int last) {
+    QStringList args{QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (first > 0) {
+        args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+             << QString::number(last);
+    }
+    // A page ends in a form feed, which would stick to the first line of the next.
+    return outputOf(QStringLiteral(VAKKOOR_PDFTOTEXT), args << file << QStringLiteral("-"))
+        .replace(QLatin1Char('\f'), QLatin1Char('\n'));
+}
+
+}  // namespace vakkoor::testing

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads back the PDF files that printing and the booklet make, with the tools of poppler-utils.
+#ifndef VAKKOOR_TESTS_PDF_TEXT_H
+#define VAKKOOR_TESTS_PDF_TEXT_H
+
+#include <QString>
+
+namespace vakkoor::testing {
+
+// The number of pages pdfinfo finds in file; -1 when it reads no PDF there.
+int pdfPageCount(const QString& file);
+
+// The text of the pages first to last (every page for 0) in the order it was drawn, as
+// pdftotext -raw gives it, each page ending in a line end; empty when it reads no PDF there.
+QString pdfText(const QString& file, int first = 0, int last = 0);
+
+}  // namespace vakkoor::testing
+
+#endif
