@@ -24,18 +24,9 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "short_names.h"
 
 namespace vakkoor::testing {
-
-constexpr Mode modeNew = Mode::modeNew;
-constexpr Mode modePlay = Mode::modePlay;
-constexpr Mode modeAnalyse = Mode::modeAnalyse;
-constexpr CellKind ckFree = CellKind::ckFree;
-constexpr CellKind ckGiven = CellKind::ckGiven;
-constexpr CellKind ckPlayer = CellKind::ckPlayer;
-constexpr SolveState ssFresh = SolveState::ssFresh;
-constexpr SolveState ssNone = SolveState::ssNone;
-constexpr SolveState ssFound = SolveState::ssFound;
 
 class FakeDesktop : public Desktop {
   public:
