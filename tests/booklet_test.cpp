@@ -14,6 +14,7 @@
 #include "pdf_text.h"
 #include "puzzle_series.h"
 #include "puzzles.h"
+#include "qt_files.h"
 #include "rating.h"
 
 namespace vakkoor::testing {
@@ -46,18 +47,6 @@ Run runProgram(const QString& program, const QStringList& args, const QTemporary
 
 Run runVakkoor(const QStringList& args, const QTemporaryDir& home) {
     return runProgram(QStringLiteral(VAKKOOR_PATH), args, home);
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
 }
 
 // Every whole line of text that matches pattern.

@@ -14,23 +14,12 @@
 #include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
+#include "qt_files.h"
 #include "window_fixture.h"
 
 namespace vakkoor::testing {
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
 
 // A given 5 in cell 1 and a player's 3 in cell 10, in new-game mode.
 void enterSmallPuzzle(WindowTest& w) {

@@ -12,6 +12,7 @@
 #include "full_disk.h"
 #include "game_file.h"
 #include "puzzles.h"
+#include "qt_files.h"
 #include "window_fixture.h"
 
 namespace vakkoor::testing {
@@ -19,18 +20,6 @@ namespace vakkoor::testing {
 namespace {
 
 const QString welcome = QStringLiteral("welkom bij de Vakkoor : ");
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
 
 QString keptFile(const QString& folder) {
     return folder + QStringLiteral("/vorig-spel");

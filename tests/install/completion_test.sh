@@ -15,21 +15,8 @@ options_of() {
     grep "^  vakkoor-cli $1 " <<<"$usage" | grep -o -- '--[a-z-]*' | LC_ALL=C sort -u | paste -sd' '
 }
 
-# expect "WORDS..." "OFFERED": completes the last of WORDS (empty: a new word).
-expect() {
-    local line=$1 wanted=$2
-    read -ra COMP_WORDS <<<"$line"
-    [[ $line == *' ' ]] && COMP_WORDS+=('')
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    _vakkoor_cli
-    local offered
-    offered=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' ')
-    if [[ $offered != "$wanted" ]]; then
-        echo "\"$line\": offered \"$offered\", expected \"$wanted\""
-        status=1
-    fi
-}
+complete=_vakkoor_cli
+source "$(dirname "$0")/completion_expect.sh"
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -11,21 +11,8 @@ status=0
 usage=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
 options=$(grep -o -- '--[a-z][a-z-]*' <<<"$usage" | LC_ALL=C sort -u | paste -sd' ')
 
-# expect "WORDS..." "OFFERED": completes the last of WORDS (empty: a new word).
-expect() {
-    local line=$1 wanted=$2
-    read -ra COMP_WORDS <<<"$line"
-    [[ $line == *' ' ]] && COMP_WORDS+=('')
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    _vakkoor
-    local offered
-    offered=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' ')
-    if [[ $offered != "$wanted" ]]; then
-        echo "\"$line\": offered \"$offered\", expected \"$wanted\""
-        status=1
-    fi
-}
+complete=_vakkoor
+source "$(dirname "$0")/completion_expect.sh"
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 touch -- "spel een.sdk" "boekje.pdf" "-streep.sdk"
