@@ -12,6 +12,7 @@
 #include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
+#include "qt_files.h"
 #include "window_fixture.h"
 
 namespace vakkoor::testing {
@@ -27,12 +28,15 @@ const std::string solved =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
 void writeText(const QString& path, const std::string& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size())) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
+    writeBytes(path, QByteArray::fromStdString(text));
+}
+
+// The first three puzzles of the collection as the file "drie.sdm" of folder, opened in w.
+void openThreePuzzles(WindowTest& w, const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("drie.sdm"));
+    writeText(path, collection()[0] + "\n" + collection()[1] + "\n" + collection()[2] + "\n");
+    w.desktop.answers = {path};
+    w.click(w.form->openBtn);
 }
 
 QString clipboard() {
@@ -226,11 +230,8 @@ class WindowTransferTest : public QObject {
     // those beside the one that undo or redo shows.
     void undoAndRedoPutBackThePlaceInTheCollection() {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("drie.sdm"));
-        writeText(path, collection()[0] + "\n" + collection()[1] + "\n" + collection()[2] + "\n");
         WindowTest w;
-        w.desktop.answers = {path};
-        w.click(w.form->openBtn);
+        openThreePuzzles(w, dir);
         pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
         pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
         QCOMPARE(w.givens(), collection()[2]);
@@ -258,11 +259,8 @@ class WindowTransferTest : public QObject {
     // next puzzle is its own, not a place beyond the smaller one.
     void undoAfterAnotherCollectionBringsBackTheFirst() {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("drie.sdm"));
-        writeText(path, collection()[0] + "\n" + collection()[1] + "\n" + collection()[2] + "\n");
         WindowTest w;
-        w.desktop.answers = {path};
-        w.click(w.form->openBtn);
+        openThreePuzzles(w, dir);
         pressWith(w, Qt::Key_PageDown, Qt::NoModifier);
         setClipboard(collection()[4] + "\n" + collection()[5] + "\n");
         pressWith(w, Qt::Key_V, Qt::ControlModifier);
