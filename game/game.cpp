@@ -11,10 +11,6 @@ namespace vakkoor {
 
 namespace {
 
-bool handEdited(Mode mode) {
-    return mode == Mode::modeNew || mode == Mode::modePlay;
-}
-
 void putOnBoard(Board& board, const Puzzle& puzzle) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         TCell& cell = board.at(nr);

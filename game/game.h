@@ -25,6 +25,11 @@ enum class Mode : std::uint8_t {
     modeAnalyse = 3,  // the analysis has the board: no changes by hand
 };
 
+// New game and play: the modes in which the user changes cells by hand.
+constexpr bool handEdited(Mode m) {
+    return m == Mode::modeNew || m == Mode::modePlay;
+}
+
 class Game {
   public:
     // An empty board, as "wissen" leaves it; "oplossen" runs search; at most historyLimit steps

@@ -13,11 +13,6 @@ class TForm1;
 
 constexpr Mode allModes[] = {Mode::modeNew, Mode::modePlay, Mode::modeAnalyse};
 
-// New game and play: the modes with a selected cell, in which the user changes cells by hand.
-constexpr bool handEdited(Mode m) {
-    return m == Mode::modeNew || m == Mode::modePlay;
-}
-
 // Leaves the form's mode for m: new game and play select cell 1 and say so; analyse runs the
 // whole analysis as one operation on the game and returns once it has ended.
 void setMode(TForm1& form, Mode m);

@@ -4,7 +4,6 @@
 #include "form.h"
 #include "play_help.h"
 #include "paint_box.h"
-#include "modes.h"
 #include "drawing.h"
 #include "board_geometry.h"
 #include "accessibility.h"

@@ -9,7 +9,6 @@
 #include "form.h"
 #include "painting.h"
 #include "new_puzzle.h"
-#include "modes.h"
 #include "drawing.h"
 #include "hint.h"
 #include "puzzle.h"
