@@ -148,6 +148,42 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
 }
 
 // The puzzle file named on the command line, if any, is where the game starts.
+QColor TForm1::cellBackground(std::uint8_t nr) const {
+    return playHelp->background(nr);
+}
+
+QColor TForm1::cellTextColour(std::uint8_t nr, const QColor& plain) const {
+    return playHelp->textColour(nr, plain);
+}
+
+bool TForm1::shownWrong(std::uint8_t nr) const {
+    return playHelp->wrongDigit(nr);
+}
+
+bool TForm1::tintsShown() const {
+    return playHelp->tintsShown();
+}
+
+bool TForm1::puzzleBeingMade() const {
+    return newPuzzle->beingMade();
+}
+
+void TForm1::hideTip() {
+    playHelp->hideTip();
+}
+
+void TForm1::cellRepainted(std::uint8_t nr) {
+    cellPainted(*this, nr);
+}
+
+void TForm1::selectionRepainted() {
+    selectionMoved(*this);
+}
+
+void TForm1::modeSwitched(Mode oldMode) {
+    modeChanged(*this, oldMode);
+}
+
 // The parts are complete here, so that their owners can be destroyed.
 TForm1::~TForm1() = default;
 

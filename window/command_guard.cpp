@@ -2,12 +2,11 @@
 #include "command_guard.h"
 
 #include "form.h"
-#include "new_puzzle.h"
 
 namespace vakkoor {
 
 bool CommandGuard::refuses() {
-    if (form_.newPuzzle->beingMade()) {
+    if (form_.puzzleBeingMade()) {
         form_.setMessage(QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)"));
         return true;
     }

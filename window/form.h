@@ -6,6 +6,7 @@
 #define VAKKOOR_WINDOW_FORM_H
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -84,6 +85,19 @@ class TForm1 : public QWidget {
     // board repainted, a screen reader told of every cell whose name changed, and the caption
     // from the game's label.
     void boardChanged();
+    // What the parts ask of one another through the form, so that none needs another's header:
+    // the colours that help while playing gives a cell, whether a puzzle is being made, and the
+    // notices a screen reader gets of a painted cell, the selection and the mode.
+    QColor cellBackground(std::uint8_t nr) const;
+    QColor cellTextColour(std::uint8_t nr, const QColor& plain) const;
+    bool shownWrong(std::uint8_t nr) const;
+    bool tintsShown() const;
+    bool puzzleBeingMade() const;
+    void hideTip();
+    void cellRepainted(std::uint8_t nr);
+    void selectionRepainted();
+    void modeSwitched(Mode oldMode);
+
     // After an operation that put a new puzzle on the board (opened, pasted, dropped, the next of
     // a collection or a new one): it is shown in play mode with cell 1 selected.
     void puzzleReplaced();

@@ -2,12 +2,10 @@
 #include "modes.h"
 
 #include "form.h"
-#include "play_help.h"
 #include "painting.h"
 #include "paint_box.h"
 #include "drawing.h"
 #include "board_geometry.h"
-#include "accessibility.h"
 
 namespace vakkoor {
 
@@ -43,7 +41,7 @@ void drawModeMarker(QPainter& painter, Mode m) {
 
 void setMode(TForm1& form, Mode m) {
     // A mode chosen through a screen reader comes without a key or a click: the tip goes here.
-    form.playHelp->hideTip();
+    form.hideTip();
     const Mode old = form.mode;
     if (handEdited(old)) {
         selectCell(form, 0);
@@ -52,7 +50,7 @@ void setMode(TForm1& form, Mode m) {
     }
     form.mode = m;
     form.selectbox->update();
-    modeChanged(form, old);
+    form.modeSwitched(old);
     switch (m) {
         case Mode::modeNew:
             selectCell(form, 1);

@@ -2,11 +2,9 @@
 #include "painting.h"
 
 #include "form.h"
-#include "play_help.h"
 #include "paint_box.h"
 #include "drawing.h"
 #include "board_geometry.h"
-#include "accessibility.h"
 
 namespace vakkoor {
 
@@ -26,7 +24,7 @@ QColor kindColour(CellKind kind) {
 
 // The colour of a digit on the window: its kind's, or red where mistakes are shown.
 QColor digitColour(const TForm1& form, std::uint8_t nr) {
-    return form.playHelp->wrongDigit(nr) ? clRed : kindColour(form.game.board().at(nr).kind);
+    return form.shownWrong(nr) ? clRed : kindColour(form.game.board().at(nr).kind);
 }
 
 void drawDigitIn(QPainter& painter, std::uint8_t nr, std::uint8_t digit, const QColor& colour) {
@@ -44,9 +42,9 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
     const TCell& cell = form.game.board().at(nr);
     if (cell.digit != 0) {
         drawDigitIn(drawing.painter(), nr, cell.digit,
-                    form.playHelp->textColour(nr, digitColour(form, nr)));
+                    form.cellTextColour(nr, digitColour(form, nr)));
     } else if (form.optionbox->isChecked()) {
-        const QColor optionColour = form.playHelp->textColour(nr, clGrey);
+        const QColor optionColour = form.cellTextColour(nr, clGrey);
         for (std::uint8_t d = 1; d <= 9; ++d) {
             if (cell.options & digitMask(d)) {
                 drawTextAt(drawing.painter(), optionPoint(nr, d), QString::number(d), arialFont(18),
@@ -102,9 +100,9 @@ void paintGrid(TForm1& form) {
 void paintCell(TForm1& form, std::uint8_t nr) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
     form.stepMarks.clear(nr);
-    fillCell(form, nr, form.playHelp->background(nr));
+    fillCell(form, nr, form.cellBackground(nr));
     drawCellContent(form, nr);
-    cellPainted(form, nr);
+    form.cellRepainted(nr);
 }
 
 void paintBoard(TForm1& form) {
@@ -118,7 +116,7 @@ void selectCell(TForm1& form, std::uint8_t nr) {
     if (nr == form.selCell) {
         return;
     }
-    if (form.playHelp->tintsShown()) {
+    if (form.tintsShown()) {
         // The tints move with the selection.
         form.selCell = nr;
         paintBoard(form);
@@ -131,7 +129,7 @@ void selectCell(TForm1& form, std::uint8_t nr) {
             frameCell(form, nr, clOrange);
         }
     }
-    selectionMoved(form);
+    form.selectionRepainted();
 }
 
 void frameCell(TForm1& form, std::uint8_t nr, const QColor& c) {
@@ -167,7 +165,7 @@ void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d) {
 void drawStepMark(TForm1& form, const StepMark& mark) {
     drawMark(form, mark);
     form.stepMarks.add(mark);
-    cellPainted(form, mark.nr);
+    form.cellRepainted(mark.nr);
 }
 
 void redrawStepMarks(TForm1& form, std::uint8_t nr) {
