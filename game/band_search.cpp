@@ -118,13 +118,25 @@ class BandSearch {
         grid.word[i] &= ~bits;
     }
 
-    // Puts digit d in the cell bit of band b.
-    static void settle(BandCandidates& grid, int d, int b, std::uint32_t bit,
+    // Puts digit d in the cells of band b, one to a row: no other digit may take them, nor d
+    // the other cells of their rows, groups and columns. Two cells in one group leave d no
+    // placing in the band, which narrowing its word then finds.
+    static void settle(BandCandidates& grid, int d, int b, std::uint32_t cells,
                        std::uint32_t& dirty) {
         for (int i = b; i < 27; i += 3) {
-            clearBits(grid, i, bit, dirty);
+            clearBits(grid, i, cells, dirty);
         }
-        settleAlone(grid, d, b, bit, dirty);
+        std::uint32_t peers = 0;
+        for (std::uint32_t rest = cells; rest != 0; rest &= rest - 1) {
+            peers |= bandTables.peersInBand[lowestBit(rest)];
+        }
+        const int own = 3 * d + b;
+        grid.word[own] = (grid.word[own] & ~peers) | cells;
+        dirty |= 1u << own;
+        const std::uint32_t columns = spreadOverRows(columnsOf(cells));
+        clearBits(grid, 3 * d + (b + 1) % 3, columns, dirty);
+        clearBits(grid, 3 * d + (b + 2) % 3, columns, dirty);
+        grid.open[b] &= ~cells;
     }
 
     // Puts digit d in the cell bit of band b, which no other digit may take any more.
@@ -149,8 +161,8 @@ class BandSearch {
         }
         grid.word[i] = kept;
         const int b = i % 3;
-        for (std::uint32_t rest = lonelyInRows(kept) & grid.open[b]; rest != 0; rest &= rest - 1) {
-            settle(grid, i / 3, b, rest & (0u - rest), dirty);
+        if (const std::uint32_t lonely = lonelyInRows(kept) & grid.open[b]; lonely != 0) {
+            settle(grid, i / 3, b, lonely, dirty);
         }
         return true;
     }
@@ -249,8 +261,7 @@ class BandSearch {
 
     // The open cell to branch on: one with two digits left if there is one, else one with the
     // fewest, whose count goes to digits. Returns false when no cell is open.
-    static bool branchCell(const BandCandidates& grid, int& band, std::uint32_t& bit,
-                           int& digits) {
+    static bool branchCell(const BandCandidates& grid, int& band, std::uint32_t& bit, int& digits) {
         std::uint32_t pairs[3];
         bool anyPair = false;
         for (int b = 0; b < 3; ++b) {
