@@ -32,10 +32,24 @@ struct CellXY {
 constexpr std::uint8_t cellNr(std::uint8_t x, std::uint8_t y) {
     return (x == 0 || y == 0) ? 0 : static_cast<std::uint8_t>((y - 1) * 9 + x);
 }
+// Column and row of every cell number, looked up: the solver and the console convert cell
+// numbers in every loop over the board, where a division each adds up.
+struct CellXYTable {
+    CellXY of[82];
+};
+constexpr CellXYTable makeCellXYTable() {
+    CellXYTable table{};
+    for (int nr = 1; nr <= 81; ++nr) {
+        table.of[nr] = {static_cast<std::uint8_t>((nr - 1) % 9 + 1),
+                        static_cast<std::uint8_t>((nr - 1) / 9 + 1)};
+    }
+    return table;
+}
+inline constexpr CellXYTable cellXYTable = makeCellXYTable();
+
 constexpr CellXY cellXY(std::uint8_t nr) {
     assert(nr >= 1 && nr <= 81);
-    return {static_cast<std::uint8_t>((nr - 1) % 9 + 1),
-            static_cast<std::uint8_t>((nr - 1) / 9 + 1)};
+    return cellXYTable.of[nr];
 }
 constexpr std::uint8_t groupOf(std::uint8_t nr) {
     return static_cast<std::uint8_t>(((nr - 1) / 3) % 3 + 3 * ((nr - 1) / 27) + 1);
