@@ -418,26 +418,27 @@ std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
                                                const std::array<Mask, 81>& barred) {
     BandCandidates bands{};
     std::uint32_t blocked[9][3] = {};
-    for (int c = 0; c < 81; ++c) {
-        const int b = c / bandCells;
-        const int p = c % bandCells;
-        const std::uint32_t bit = 1u << p;
-        if (open[c]) {
-            bands.open[b] |= bit;
-            for (unsigned digits = barred[c] & allOptions; digits != 0; digits &= digits - 1) {
-                blocked[lowestBit(digits) - 1][b] |= bit;
+    for (int b = 0; b < 3; ++b) {
+        for (int p = 0; p < bandCells; ++p) {
+            const int c = bandCells * b + p;
+            const std::uint32_t bit = 1u << p;
+            if (open[c]) {
+                bands.open[b] |= bit;
+                for (unsigned digits = barred[c] & allOptions; digits != 0; digits &= digits - 1) {
+                    blocked[lowestBit(digits) - 1][b] |= bit;
+                }
+                continue;
             }
-            continue;
+            const int d = placed[c] - 1;
+            if (d < 0 || d > 8 || (blocked[d][b] & bit) != 0) {
+                return std::nullopt;
+            }
+            bands.word[3 * d + b] |= bit;
+            blocked[d][b] |= bandTables.peersInBand[p];
+            const std::uint32_t column = columnOfBand << (p % 9);
+            blocked[d][(b + 1) % 3] |= column;
+            blocked[d][(b + 2) % 3] |= column;
         }
-        const int d = placed[c] - 1;
-        if (d < 0 || d > 8 || (blocked[d][b] & bit) != 0) {
-            return std::nullopt;
-        }
-        bands.word[3 * d + b] |= bit;
-        blocked[d][b] |= bandTables.peersInBand[p];
-        const std::uint32_t column = columnOfBand << (p % 9);
-        blocked[d][(b + 1) % 3] |= column;
-        blocked[d][(b + 2) % 3] |= column;
     }
     for (int d = 0; d < 9; ++d) {
         for (int b = 0; b < 3; ++b) {

@@ -17,24 +17,24 @@ bool isFree(const Board& board, int n) {
 }  // namespace
 
 bool fixedDigitsRepeat(const Board& board) {
-    Mask inRow[9] = {};
-    Mask inColumn[9] = {};
-    Mask inGroup[9] = {};
-    for (int c = 0; c < 81; ++c) {
-        const TCell& cell = cellAtNr(board, static_cast<std::uint8_t>(c + 1));
-        if (cell.kind == CellKind::ckFree || cell.digit < 1 || cell.digit > 9) {
-            continue;
+    Mask inRow[10] = {};
+    Mask inColumn[10] = {};
+    Mask inGroup[10] = {};
+    for (std::uint8_t x = 1; x <= 9; ++x) {
+        for (std::uint8_t y = 1; y <= 9; ++y) {
+            const TCell& cell = board[x][y];
+            if (cell.kind == CellKind::ckFree || cell.digit < 1 || cell.digit > 9) {
+                continue;
+            }
+            const Mask bit = digitMask(cell.digit);
+            Mask& group = inGroup[groupAt(x, y)];
+            if (((inRow[y] | inColumn[x] | group) & bit) != 0) {
+                return true;
+            }
+            inRow[y] |= bit;
+            inColumn[x] |= bit;
+            group |= bit;
         }
-        const Mask bit = digitMask(cell.digit);
-        Mask& row = inRow[rowOfCell(c)];
-        Mask& column = inColumn[colOfCell(c)];
-        Mask& group = inGroup[groupOfCell(c)];
-        if (((row | column | group) & bit) != 0) {
-            return true;
-        }
-        row |= bit;
-        column |= bit;
-        group |= bit;
     }
     return false;
 }
@@ -70,7 +70,8 @@ SolveState solveLiteral(Board& board, SolveState state) {
                 break;
             case Step::Try:
                 if (digitFree(board, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d))) {
-                    cellAtNr(board, static_cast<std::uint8_t>(n)).digit = static_cast<std::uint8_t>(d);
+                    cellAtNr(board, static_cast<std::uint8_t>(n)).digit =
+                        static_cast<std::uint8_t>(d);
                     step = Step::Advance;
                 } else if (d < 9) {
                     ++d;
