@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "bits.h"
 #include "filling.h"
@@ -34,8 +35,18 @@ std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
                                                const std::array<Mask, 81>& barred);
 
 // The number of fillings of start, up to limit; the first one found goes to first. In start, no
-// open cell may have a digit that a cell of its units holds.
+// open cell may have a digit that a cell of its units holds. Runs the fastest build here.
 int countBandFillings(const BandCandidates& start, int limit, Filling& first);
+
+// The builds of the count: one for every processor, and on x86-64 one for processors with AVX2
+// and BMI2 (x86-64-v3). Both give the same answers.
+enum class BandCountBuild : std::uint8_t { portable, x86_64_v3 };
+
+// The builds this processor runs, the fastest last.
+std::vector<BandCountBuild> bandCountBuildsHere();
+
+// The count as a given build of it makes it; build must be one of bandCountBuildsHere().
+int countBandFillings(const BandCandidates& start, int limit, Filling& first, BandCountBuild build);
 
 }  // namespace vakkoor
 

@@ -122,22 +122,30 @@ TEST(BandCandidates, MatchTheDigitsEachCellStillSees) {
     }
 }
 
-TEST(BandFillings, CountStopsAtTheLimitAndReportsARealFilling) {
+// Every build of the count that this processor runs is held to the same answers.
+class BandFillings : public ::testing::TestWithParam<BandCountBuild> {
+  protected:
+    int count(const BandCandidates& start, int limit, Filling& first) const {
+        return countBandFillings(start, limit, first, GetParam());
+    }
+};
+
+TEST_P(BandFillings, CountStopsAtTheLimitAndReportsARealFilling) {
     for (const int limit : {1, 2, 7, 50}) {
         Filling first{};
-        EXPECT_EQ(countBandFillings(*candidatesOfLine(emptyLine), limit, first), limit);
+        EXPECT_EQ(count(*candidatesOfLine(emptyLine), limit, first), limit);
         EXPECT_TRUE(isValidSolution(digitsOf(first))) << digitsOf(first);
     }
 }
 
-TEST(BandFillings, UniquePuzzlesHaveOneFillingThatKeepsTheGivens) {
+TEST_P(BandFillings, UniquePuzzlesHaveOneFillingThatKeepsTheGivens) {
     for (const char* name : {"norvig_top95.txt", "forum_hardest_1106.txt", "plb_hard20.txt"}) {
         const std::vector<std::string> lines = readCollection(name);
         const std::vector<testing::SolutionRange> counts = testing::expectedCounts(name);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             Filling first{};
-            ASSERT_EQ(countBandFillings(*candidatesOfLine(line), 2, first),
+            ASSERT_EQ(count(*candidatesOfLine(line), 2, first),
                       static_cast<int>(std::min(counts[i].most, 2ul)))
                 << line;
             const std::string digits = digitsOf(first);
@@ -160,7 +168,7 @@ int pressesUntilNone(const std::string& line) {
 }
 
 // Counting every filling in any order ends where showing them one by one in order ends.
-TEST(BandFillings, CountEveryFillingAsThePressesShowThem) {
+TEST_P(BandFillings, CountEveryFillingAsThePressesShowThem) {
     std::vector<std::string> lines = readCollection("tdoku_test_multi_solution.txt");
     const std::vector<std::string> serg = readCollection("serg_benchmark_first5000.txt");
     for (std::size_t i = 0; i < serg.size(); i += 250) {
@@ -168,21 +176,27 @@ TEST(BandFillings, CountEveryFillingAsThePressesShowThem) {
     }
     for (const std::string& line : lines) {
         Filling first{};
-        EXPECT_EQ(countBandFillings(*candidatesOfLine(line), 100000, first), pressesUntilNone(line))
-            << line;
+        EXPECT_EQ(count(*candidatesOfLine(line), 100000, first), pressesUntilNone(line)) << line;
         EXPECT_TRUE(keepsGivens(line, digitsOf(first))) << line;
     }
 }
 
-TEST(BandFillings, PuzzlesWithoutSolutionHaveNone) {
+TEST_P(BandFillings, PuzzlesWithoutSolutionHaveNone) {
     for (const std::string& name : testing::collectionsWhereEveryPuzzleHas(0)) {
         for (const std::string& line : readCollection(name)) {
             Filling first{};
             const std::optional<BandCandidates> bands = candidatesOfLine(line);
-            EXPECT_TRUE(!bands || countBandFillings(*bands, 2, first) == 0) << line;
+            EXPECT_TRUE(!bands || count(*bands, 2, first) == 0) << line;
         }
     }
 }
+
+std::string buildName(const ::testing::TestParamInfo<BandCountBuild>& info) {
+    return info.param == BandCountBuild::portable ? "portable" : "x86_64_v3";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildsHere, BandFillings, ::testing::ValuesIn(bandCountBuildsHere()),
+                         buildName);
 
 }  // namespace
 }  // namespace vakkoor

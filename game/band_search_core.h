@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The band count itself, included twice by band_search.cpp, each time in a namespace of its own:
+// once for every x86-64 processor and once built for those with AVX2 and BMI2. So it has no
+// include guard and includes nothing; band_search.cpp includes what it needs first.
+
+constexpr std::uint32_t rowOfBand = 0x1FF;
+constexpr std::uint32_t columnOfBand = 1u | 1u << 9 | 1u << 18;
+constexpr std::uint32_t groupOfBand = 7u | 7u << 9 | 7u << 18;
+
+struct BandTables {
+    // The groups (bits 0..2) in which a row's nine cells (bits 0..8) have candidates.
+    std::uint8_t groupsOfRow[512];
+    // For the segments of a 3 x 3 block where a digit may go (bit 3 * r + g for row r and
+    // group g of a band, or for band r and column g of a stack): the segments that some
+    // placing of the digit once in every row and group uses, or 0 when no placing is left.
+    std::uint16_t segmentsUsed[512];
+    // The same for a band, as the cells of those segments.
+    std::uint32_t cellsKept[512];
+    // The other cells of a cell's row and group within its band.
+    std::uint32_t peersInBand[bandCells];
+};
+
+constexpr BandTables makeBandTables() {
+    BandTables t{};
+    for (int row = 0; row < 512; ++row) {
+        for (int g = 0; g < 3; ++g) {
+            if ((row >> (3 * g) & 7) != 0) {
+                t.groupsOfRow[row] = static_cast<std::uint8_t>(t.groupsOfRow[row] | 1u << g);
+            }
+        }
+    }
+    constexpr int placings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                    {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int segments = 0; segments < 512; ++segments) {
+        for (const auto& groupOfRow : placings) {
+            std::uint32_t used = 0;
+            for (int r = 0; r < 3; ++r) {
+                used |= 1u << (3 * r + groupOfRow[r]);
+            }
+            if ((segments & used) == used) {
+                t.segmentsUsed[segments] =
+                    static_cast<std::uint16_t>(t.segmentsUsed[segments] | used);
+            }
+        }
+        for (int r = 0; r < 3; ++r) {
+            for (int g = 0; g < 3; ++g) {
+                if ((t.segmentsUsed[segments] >> (3 * r + g) & 1) != 0) {
+                    t.cellsKept[segments] |= 7u << (9 * r + 3 * g);
+                }
+            }
+        }
+    }
+    for (int p = 0; p < bandCells; ++p) {
+        const std::uint32_t row = rowOfBand << (9 * (p / 9));
+        const std::uint32_t group = groupOfBand << (3 * (p % 9 / 3));
+        t.peersInBand[p] = (row | group) & ~(1u << p);
+    }
+    return t;
+}
+
+constexpr BandTables bandTables = makeBandTables();
+
+std::uint32_t segmentsOf(std::uint32_t cells) {
+    return bandTables.groupsOfRow[cells & rowOfBand] |
+           static_cast<std::uint32_t>(bandTables.groupsOfRow[cells >> 9 & rowOfBand]) << 3 |
+           static_cast<std::uint32_t>(bandTables.groupsOfRow[cells >> 18]) << 6;
+}
+
+// The columns (bits 0..8) with at least one cell in a band's word.
+std::uint32_t columnsOf(std::uint32_t cells) {
+    return (cells | cells >> 9 | cells >> 18) & rowOfBand;
+}
+
+// The columns with exactly one cell in a band's word.
+std::uint32_t lonelyColumnsOf(std::uint32_t cells) {
+    const std::uint32_t a = cells & rowOfBand;
+    const std::uint32_t b = cells >> 9 & rowOfBand;
+    const std::uint32_t c = cells >> 18;
+    return (a ^ b ^ c) & ~(a & b & c);
+}
+
+// The cells alone in their row of a band's word.
+std::uint32_t lonelyInRows(std::uint32_t cells) {
+    std::uint32_t lonely = 0;
+    for (int r = 0; r < 3; ++r) {
+        const std::uint32_t row = cells & rowOfBand << (9 * r);
+        if ((row & (row - 1)) == 0) {
+            lonely |= row;
+        }
+    }
+    return lonely;
+}
+
+std::uint32_t spreadOverRows(std::uint32_t columns) {
+    return columns * columnOfBand;
+}
+
+class BandSearch {
+  public:
+    BandSearch(int limit, Filling& first) : limit_(limit), first_(first) {}
+
+    int run(BandCandidates grid) {
+        if (propagate(grid, allWords)) {
+            descend(grid);
+        }
+        return found_;
+    }
+
+  private:
+    static constexpr std::uint32_t allWords = (1u << 27) - 1;
+
+    // Clears bits off word i; marks it to be narrowed again when that changed it. Without a
+    // branch: whether a word changes is what a processor guesses worst.
+    static void clearBits(BandCandidates& grid, int i, std::uint32_t bits, std::uint32_t& dirty) {
+        dirty |= static_cast<std::uint32_t>((grid.word[i] & bits) != 0) << i;
+        grid.word[i] &= ~bits;
+    }
+
+    // Puts digit d in the cells of band b, one to a row: no other digit may take them, nor d
+    // the other cells of their rows, groups and columns. Two cells in one group leave d no
+    // placing in the band, which narrowing its word then finds.
+    static void settle(BandCandidates& grid, int d, int b, std::uint32_t cells,
+                       std::uint32_t& dirty) {
+        for (int i = b; i < 27; i += 3) {
+            clearBits(grid, i, cells, dirty);
+        }
+        std::uint32_t peers = 0;
+        for (std::uint32_t rest = cells; rest != 0; rest &= rest - 1) {
+            peers |= bandTables.peersInBand[lowestBit(rest)];
+        }
+        const int own = 3 * d + b;
+        grid.word[own] = (grid.word[own] & ~peers) | cells;
+        dirty |= 1u << own;
+        const std::uint32_t columns = spreadOverRows(columnsOf(cells));
+        clearBits(grid, 3 * d + (b + 1) % 3, columns, dirty);
+        clearBits(grid, 3 * d + (b + 2) % 3, columns, dirty);
+        grid.open[b] &= ~cells;
+    }
+
+    // Puts digit d in the cell bit of band b, which no other digit may take any more.
+    static void settleAlone(BandCandidates& grid, int d, int b, std::uint32_t bit,
+                            std::uint32_t& dirty) {
+        const int p = lowestBit(bit);
+        const int own = 3 * d + b;
+        grid.word[own] = (grid.word[own] | bit) & ~bandTables.peersInBand[p];
+        dirty |= 1u << own;
+        const std::uint32_t column = columnOfBand << (p % 9);
+        clearBits(grid, 3 * d + (b + 1) % 3, column, dirty);
+        clearBits(grid, 3 * d + (b + 2) % 3, column, dirty);
+        grid.open[b] &= ~bit;
+    }
+
+    // Keeps the cells of word i that some placing of its digit in the band's rows and groups
+    // uses, and settles the cells left alone in their row; false when no placing is left.
+    static bool narrowWord(BandCandidates& grid, int i, std::uint32_t& dirty) {
+        const std::uint32_t kept = grid.word[i] & bandTables.cellsKept[segmentsOf(grid.word[i])];
+        if (kept == 0) {
+            return false;
+        }
+        grid.word[i] = kept;
+        const int b = i % 3;
+        if (const std::uint32_t lonely = lonelyInRows(kept) & grid.open[b]; lonely != 0) {
+            settle(grid, i / 3, b, lonely, dirty);
+        }
+        return true;
+    }
+
+    // Settles each open cell with one digit left and each digit with one place left in a
+    // column, looking only where the words changed have touched; false when an open cell has
+    // no digit or a column no place for a digit.
+    static bool singles(BandCandidates& grid, std::uint32_t changed, std::uint32_t& dirty) {
+        constexpr std::uint32_t wordsOfFirstBand = 0111111111;
+        for (int b = 0; b < 3; ++b) {
+            if ((changed & wordsOfFirstBand << b) == 0) {
+                continue;
+            }
+            std::uint32_t once = 0;
+            std::uint32_t twice = 0;
+            for (int i = b; i < 27; i += 3) {
+                twice |= once & grid.word[i];
+                once |= grid.word[i];
+            }
+            if ((grid.open[b] & ~once) != 0) {
+                return false;
+            }
+            for (std::uint32_t rest = grid.open[b] & ~twice; rest != 0; rest &= rest - 1) {
+                const std::uint32_t bit = rest & (0u - rest);
+                for (int d = 0; d < 9; ++d) {
+                    if ((grid.word[3 * d + b] & bit) != 0) {
+                        settleAlone(grid, d, b, bit, dirty);
+                        break;
+                    }
+                }
+            }
+        }
+        for (int d = 0; d < 9; ++d) {
+            if ((changed & 7u << (3 * d)) != 0 && !narrowColumns(grid, d, dirty)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Keeps the columns of digit d's words that some placing of it once in every column and
+    // group of a stack uses, and settles a cell left alone in its column; false when a stack
+    // has no placing left.
+    static bool narrowColumns(BandCandidates& grid, int d, std::uint32_t& dirty) {
+        std::uint32_t* words = grid.word + 3 * d;
+        const std::uint32_t columns[3] = {columnsOf(words[0]), columnsOf(words[1]),
+                                          columnsOf(words[2])};
+        std::uint32_t kept[3] = {};
+        for (int stack = 0; stack < 9; stack += 3) {
+            const std::uint32_t used =
+                bandTables.segmentsUsed[(columns[0] >> stack & 7) | (columns[1] >> stack & 7) << 3 |
+                                        (columns[2] >> stack & 7) << 6];
+            if (used == 0) {
+                return false;
+            }
+            for (int b = 0; b < 3; ++b) {
+                kept[b] |= (used >> (3 * b) & 7) << stack;
+            }
+        }
+        for (int b = 0; b < 3; ++b) {
+            clearBits(grid, 3 * d + b, spreadOverRows(columns[b] & ~kept[b]), dirty);
+        }
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t elsewhere = kept[(b + 1) % 3] | kept[(b + 2) % 3];
+            const std::uint32_t alone =
+                words[b] & spreadOverRows(lonelyColumnsOf(words[b]) & ~elsewhere);
+            for (std::uint32_t rest = alone & grid.open[b]; rest != 0; rest &= rest - 1) {
+                const std::uint32_t bit = rest & (0u - rest);
+                if ((words[b] & bit) != 0) {
+                    settle(grid, d, b, bit, dirty);
+                }
+            }
+        }
+        return true;
+    }
+
+    // Narrows the dirty words, then looks for singles where they changed, until nothing is
+    // dirty; false when the grid has no filling.
+    static bool propagate(BandCandidates& grid, std::uint32_t dirty) {
+        while (dirty != 0) {
+            std::uint32_t changed = 0;
+            while (dirty != 0) {
+                changed |= dirty;
+                const int i = lowestBit(dirty);
+                dirty &= dirty - 1;
+                if (!narrowWord(grid, i, dirty)) {
+                    return false;
+                }
+            }
+            if (!singles(grid, changed, dirty)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The open cell to branch on: one with two digits left if there is one, else one with the
+    // fewest, whose count goes to digits. Returns false when no cell is open.
+    static bool branchCell(const BandCandidates& grid, int& band, std::uint32_t& bit, int& digits) {
+        std::uint32_t pairs[3];
+        bool anyPair = false;
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t once = 0;
+            std::uint32_t twice = 0;
+            std::uint32_t thrice = 0;
+            for (int i = b; i < 27; i += 3) {
+                thrice |= twice & grid.word[i];
+                twice |= once & grid.word[i];
+                once |= grid.word[i];
+            }
+            pairs[b] = grid.open[b] & ~thrice;
+            anyPair = anyPair || pairs[b] != 0;
+        }
+        if (anyPair) {
+            int most = -1;
+            for (int b = 0; b < 3; ++b) {
+                for (std::uint32_t rest = pairs[b]; rest != 0; rest &= rest - 1) {
+                    const int p = lowestBit(rest);
+                    const std::uint32_t column = columnOfBand << (p % 9);
+                    // The two other bands' column cells, one bit apart so that none coincide.
+                    const std::uint32_t columnElsewhere =
+                        (grid.open[(b + 1) % 3] & column) | (grid.open[(b + 2) % 3] & column) << 1;
+                    const int seen = bitCount(grid.open[b] & bandTables.peersInBand[p]) +
+                                     bitCount(columnElsewhere);
+                    if (seen > most) {
+                        most = seen;
+                        band = b;
+                        bit = rest & (0u - rest);
+                    }
+                }
+            }
+            digits = 2;
+            return true;
+        }
+        int fewest = 10;
+        for (int b = 0; b < 3; ++b) {
+            for (std::uint32_t rest = grid.open[b]; rest != 0; rest &= rest - 1) {
+                const std::uint32_t cell = rest & (0u - rest);
+                int options = 0;
+                for (int i = b; i < 27; i += 3) {
+                    options += (grid.word[i] & cell) != 0;
+                }
+                if (options < fewest) {
+                    fewest = options;
+                    band = b;
+                    bit = cell;
+                }
+            }
+        }
+        digits = fewest;
+        return fewest < 10;
+    }
+
+    // The digit with the fewest open places in a row, column or group, when fewer than
+    // fewerThan: its places per band go to places. Splitting on where a digit goes in a unit
+    // cuts the boards that no cell narrows, such as sparse ones without a filling.
+    static bool branchDigit(const BandCandidates& grid, int fewerThan, int& digit,
+                            std::uint32_t places[3]) {
+        int fewest = fewerThan;
+        const auto consider = [&](int d, int count, std::uint32_t p0, std::uint32_t p1,
+                                  std::uint32_t p2) {
+            // One place is settled by propagation already; none means the digit stands there.
+            if (count >= 2 && count < fewest) {
+                fewest = count;
+                digit = d;
+                places[0] = p0;
+                places[1] = p1;
+                places[2] = p2;
+            }
+        };
+        for (int d = 0; d < 9; ++d) {
+            std::uint32_t open[3];
+            for (int b = 0; b < 3; ++b) {
+                open[b] = grid.word[3 * d + b] & grid.open[b];
+                std::uint32_t unit[3] = {0, 0, 0};
+                for (int k = 0; k < 3; ++k) {
+                    const std::uint32_t row = open[b] & rowOfBand << (9 * k);
+                    const std::uint32_t group = open[b] & groupOfBand << (3 * k);
+                    unit[b] = row;
+                    consider(d, bitCount(row), unit[0], unit[1], unit[2]);
+                    unit[b] = group;
+                    consider(d, bitCount(group), unit[0], unit[1], unit[2]);
+                }
+            }
+            for (int c = 0; c < 9; ++c) {
+                const std::uint32_t column = columnOfBand << c;
+                const std::uint32_t p0 = open[0] & column;
+                const std::uint32_t p1 = open[1] & column;
+                const std::uint32_t p2 = open[2] & column;
+                consider(d, bitCount(p0) + bitCount(p1) + bitCount(p2), p0, p1, p2);
+            }
+        }
+        return fewest < fewerThan;
+    }
+
+    void record(const BandCandidates& grid) {
+        if (found_ == 0) {
+            for (int i = 0; i < 27; ++i) {
+                for (std::uint32_t rest = grid.word[i]; rest != 0; rest &= rest - 1) {
+                    first_[bandCells * (i % 3) + lowestBit(rest)] =
+                        static_cast<std::uint8_t>(i / 3 + 1);
+                }
+            }
+        }
+        ++found_;
+    }
+
+    void descend(const BandCandidates& grid) {
+        int b = 0;
+        std::uint32_t bit = 0;
+        int digits = 0;
+        if (!branchCell(grid, b, bit, digits)) {
+            record(grid);
+            return;
+        }
+        int d = 0;
+        std::uint32_t places[3];
+        if (digits > 3 && branchDigit(grid, digits, d, places)) {
+            for (int band = 0; band < 3; ++band) {
+                for (std::uint32_t rest = places[band]; rest != 0 && found_ < limit_;
+                     rest &= rest - 1) {
+                    tryDigit(grid, d, band, rest & (0u - rest));
+                }
+            }
+            return;
+        }
+        for (d = 0; d < 9 && found_ < limit_; ++d) {
+            if ((grid.word[3 * d + b] & bit) != 0) {
+                tryDigit(grid, d, b, bit);
+            }
+        }
+    }
+
+    // Searches on with digit d settled in the cell bit of band b.
+    void tryDigit(const BandCandidates& grid, int d, int b, std::uint32_t bit) {
+        BandCandidates child = grid;
+        std::uint32_t dirty = 0;
+        settle(child, d, b, bit, dirty);
+        if (propagate(child, dirty)) {
+            descend(child);
+        }
+    }
+
+    const int limit_;
+    Filling& first_;
+    int found_ = 0;
+};
