@@ -33,6 +33,32 @@ constexpr int groupOfCell(int c) {
     return 3 * (c / 27) + (c % 9) / 3;
 }
 
+// True when a digit stands twice in one row, column or group. digitAt(c) gives the digit of cell
+// c (0..80); anything outside 1..9 counts as none.
+template <typename DigitAt>
+bool digitRepeatsInAUnit(DigitAt digitAt) {
+    Mask inRow[9] = {};
+    Mask inColumn[9] = {};
+    Mask inGroup[9] = {};
+    for (int c = 0; c < 81; ++c) {
+        const int d = digitAt(c);
+        if (d < 1 || d > 9) {
+            continue;
+        }
+        const Mask bit = digitMask(static_cast<unsigned>(d));
+        Mask& row = inRow[rowOfCell(c)];
+        Mask& column = inColumn[colOfCell(c)];
+        Mask& group = inGroup[groupOfCell(c)];
+        if (((row | column | group) & bit) != 0) {
+            return true;
+        }
+        row |= bit;
+        column |= bit;
+        group |= bit;
+    }
+    return false;
+}
+
 // The unit numbers of the row, column and group of cell c (0..80).
 constexpr int rowUnit(int c) {
     return 1 + rowOfCell(c);
@@ -46,7 +72,7 @@ constexpr int groupUnit(int c) {
 
 struct CellGeometry {
     CellBits unit[unitCount + 1];  // [u]; 0 is unused
-    CellBits peers[81];  // the other cells of a cell's row, column and group
+    CellBits peers[81];            // the other cells of a cell's row, column and group
 };
 
 constexpr CellGeometry makeCellGeometry() {
@@ -57,9 +83,7 @@ constexpr CellGeometry makeCellGeometry() {
         g.unit[groupUnit(c)] |= cellBit(c);
     }
     for (int c = 0; c < 81; ++c) {
-        g.peers[c] =
-            (g.unit[rowUnit(c)] | g.unit[colUnit(c)] | g.unit[groupUnit(c)]) &
-            ~cellBit(c);
+        g.peers[c] = (g.unit[rowUnit(c)] | g.unit[colUnit(c)] | g.unit[groupUnit(c)]) & ~cellBit(c);
     }
     return g;
 }

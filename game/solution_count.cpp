@@ -6,19 +6,12 @@
 namespace vakkoor {
 
 bool givensAgree(const Filling& givens) {
-    for (int c = 0; c < 81; ++c) {
-        if (givens[c] > 9) {
-            return false;
-        }
-        bool repeated = false;
-        forEachCell(cellGeometry.peers[c], [&](int peer) {
-            repeated = repeated || (givens[c] != 0 && givens[peer] == givens[c]);
-        });
-        if (repeated) {
+    for (const std::uint8_t d : givens) {
+        if (d > 9) {
             return false;
         }
     }
-    return true;
+    return !digitRepeatsInAUnit([&](int c) { return givens[c]; });
 }
 
 SolutionCount countSolutions(const Filling& givens) {

@@ -17,26 +17,10 @@ bool isFree(const Board& board, int n) {
 }  // namespace
 
 bool fixedDigitsRepeat(const Board& board) {
-    Mask inRow[10] = {};
-    Mask inColumn[10] = {};
-    Mask inGroup[10] = {};
-    for (std::uint8_t x = 1; x <= 9; ++x) {
-        for (std::uint8_t y = 1; y <= 9; ++y) {
-            const TCell& cell = board[x][y];
-            if (cell.kind == CellKind::ckFree || cell.digit < 1 || cell.digit > 9) {
-                continue;
-            }
-            const Mask bit = digitMask(cell.digit);
-            Mask& group = inGroup[groupAt(x, y)];
-            if (((inRow[y] | inColumn[x] | group) & bit) != 0) {
-                return true;
-            }
-            inRow[y] |= bit;
-            inColumn[x] |= bit;
-            group |= bit;
-        }
-    }
-    return false;
+    return digitRepeatsInAUnit([&](int c) {
+        const TCell& cell = cellAtNr(board, static_cast<std::uint8_t>(c + 1));
+        return cell.kind == CellKind::ckFree ? 0 : cell.digit;
+    });
 }
 
 SolveState noSolution(Board& board) {

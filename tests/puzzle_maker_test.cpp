@@ -51,6 +51,32 @@ TEST(SolutionCount, BoardsWithoutOpenCellsOrWithoutGivens) {
     EXPECT_EQ(lineOfFilling(empty.solution).substr(0, 9), "123456789") << "the first in cell order";
 }
 
+// Givens agree when every digit is 0..9 and no 1..9 stands twice in a row, column or group;
+// each case places two digits on an empty board.
+TEST(SolutionCount, GivensAgreeUnlessADigitRepeatsInAUnit) {
+    const struct {
+        const char* what;
+        int first;
+        int second;
+        std::uint8_t secondDigit;
+        bool agree;
+    } cases[] = {
+        {"same digit in a row", 9, 17, 4, false},
+        {"same digit in a column", 2, 74, 4, false},
+        {"same digit in a group across rows", 30, 50, 4, false},
+        {"same digit in another row, column and group", 0, 40, 4, true},
+        {"other digits in one row", 9, 17, 5, true},
+        {"a digit above 9", 0, 80, 10, false},
+    };
+    for (const auto& c : cases) {
+        Filling givens{};
+        givens[c.first] = 4;
+        givens[c.second] = c.secondDigit;
+        EXPECT_EQ(givensAgree(givens), c.agree) << c.what;
+        EXPECT_EQ(countSolutions(givens).count, c.agree ? 2 : 0) << c.what;
+    }
+}
+
 TEST(PuzzleRandom, FollowsItsPublishedDefinition) {
     // The first outputs of this mixing generator for seed 0, as published with it.
     PuzzleRandom random(0);
