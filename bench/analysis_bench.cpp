@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
+#include "thread_ms.h"
 
 namespace {
 
@@ -47,14 +47,6 @@ void analyseCollection(benchmark::State& state, const std::string& fileName, std
     state.counters["time_per_step"] = benchmark::Counter(
         static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
-}
-
-// The processor time of this thread in milliseconds: what the window would be busy for, on a
-// machine where other processes take turns.
-double threadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Answers every wait at once, as the console does, and keeps the longest stretch of work

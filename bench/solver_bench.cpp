@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two presses of "oplossen" (the first solution, then the proof that there is no second) on the
 // hard collections, for the fast solver and for the step-by-step one on a sample it can finish;
-// and the slowest single puzzle of all the collections.
+// and the slowest single puzzle of all the collections and of seeded boards made to be hard.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "options.h"
+#include "puzzle.h"
 #include "puzzles.h"
 #include "solver.h"
+#include "thread_ms.h"
 
 namespace {
 
@@ -120,9 +125,35 @@ LITERAL_SAMPLE(forum_hardest_1905_11plus_first5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1
 LITERAL_SAMPLE(forum_hardest_1106, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
 LITERAL_SAMPLE(plb_hard20, 2, 3, 4, 5, 6);
 
-// Two presses on every puzzle of every collection; the label names the slowest. A puzzle that
-// takes over a millisecond is timed twice more and keeps its best time, so that a moment of
-// other load on the machine is not taken for the solver.
+// Two presses in this thread's processor time. A board that takes over half a millisecond is
+// timed twice more and keeps its best time, so that a moment of other load on the machine is not
+// taken for the solver.
+double steadiedMs(const Board& puzzle) {
+    double best = 0;
+    for (int run = 0; run < 3 && (run == 0 || best > 0.5); ++run) {
+        const double start = threadMs();
+        twoPresses(puzzle, Search::fast);
+        const double took = threadMs() - start;
+        best = run == 0 ? took : std::min(best, took);
+    }
+    return best;
+}
+
+// The slowest board so far and what the label says of it; the label is made only for a new one.
+struct Slowest {
+    double ms = 0;
+    std::string label;
+
+    template <typename Label>
+    void offer(double took, Label makeLabel) {
+        if (took > ms) {
+            ms = took;
+            label = makeLabel();
+        }
+    }
+};
+
+// Two presses on every puzzle of every collection; the label names the slowest.
 void slowestPuzzle(benchmark::State& state) {
     const char* const files[] = {"norvig_easy50.txt",
                                  "norvig_top95.txt",
@@ -139,26 +170,18 @@ void slowestPuzzle(benchmark::State& state) {
                                  "multi_solution.txt",
                                  "no_solution.txt",
                                  "conflicting.txt"};
-    double worst = 0;
-    std::string worstName;
+    Slowest slowest;
     for (auto _ : state) {
         for (const char* file : files) {
             const std::vector<Board> puzzles = loadPuzzles(file);
             for (std::size_t i = 0; i < puzzles.size(); ++i) {
-                const std::vector<Board> one = {puzzles[i]};
-                double ms = millisecondsFor(one, Search::fast);
-                for (int again = 0; again < 2 && ms > 1; ++again) {
-                    ms = std::min(ms, millisecondsFor(one, Search::fast));
-                }
-                if (ms > worst) {
-                    worst = ms;
-                    worstName = std::string(file) + ":" + std::to_string(i + 1);
-                }
+                slowest.offer(steadiedMs(puzzles[i]),
+                              [&] { return std::string(file) + ":" + std::to_string(i + 1); });
             }
         }
     }
-    state.counters["slowest_ms"] = worst;
-    state.SetLabel(worstName);
+    state.counters["slowest_ms"] = slowest.ms;
+    state.SetLabel(slowest.label);
 }
 BENCHMARK(slowestPuzzle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -202,67 +225,96 @@ void mostSolutions(benchmark::State& state) {
 }
 BENCHMARK(mostSolutions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Seeded boards made to be hard for a search: few digits, digits that clash, solution grids
-// relabelled so that the first row is 9 8 7 6 5 4 3 2 1 and the cell order meets it last,
-// and real puzzles with a given changed or removed.
+// Seeded boards made to be hard for a search, each kind built against one of its shortcuts.
 class AdversarialBoards {
   public:
-    explicit AdversarialBoards(unsigned seed) : random_(seed) {}
-
-    static constexpr int kinds = 5;
-    static const char* kindName(int kind) {
-        static const char* const names[kinds] = {"few digits", "clashing digits",
-                                                 "first row reversed", "given changed",
-                                                 "givens removed"};
-        return names[kind];
+    // Puzzles with one solution each: the kinds that start from a puzzle or its solution take
+    // one at random.
+    explicit AdversarialBoards(std::vector<Board> puzzles) : puzzles_(std::move(puzzles)) {
+        for (Board board : puzzles_) {
+            Solver().solve(board, SolveState::ssFresh);
+            grids_.push_back(testing::boardDigits(board));
+        }
     }
 
-    Board make(int kind, const std::vector<std::string>& grids) {
+    static constexpr std::size_t kinds = 8;
+    static const char* kindName(std::size_t kind) { return kindTable[kind].name; }
+
+    // The same kind and seed make the same board.
+    Board make(std::size_t kind, unsigned seed) {
+        random_.seed(seed);
         board_.clear();
-        const std::string& grid = grids[below(grids.size())];
-        switch (kind) {
-            case 0:
-                for (int digits = below(13); digits > 0; --digits) {
-                    const std::uint8_t nr = anyCell();
-                    const std::uint8_t d = anyDigit();
-                    if (board_.at(nr).digit == 0 && digitFree(board_, nr, d)) {
-                        board_.at(nr) = TCell{CellKind::ckGiven, d, 0};
-                    }
-                }
-                break;
-            case 1:
-                for (int digits = 2 + below(20); digits > 0; --digits) {
-                    board_.at(anyCell()) =
-                        TCell{chance(50) ? CellKind::ckGiven : CellKind::ckPlayer, anyDigit(), 0};
-                }
-                break;
-            case 2: {
-                char relabel[10] = {};
-                for (int x = 0; x < 9; ++x) {
-                    relabel[grid[x] - '0'] = static_cast<char>('9' - x);
-                }
-                keep(
-                    grid, 17 + below(10), [&](char d) { return relabel[d - '0']; }, 10);
-                break;
-            }
-            case 3:
-                keep(
-                    grid, 22 + below(10), [](char d) { return d; }, 1);
-                board_.at(anyGiven()).digit = anyDigit();
-                break;
-            default:
-                keep(
-                    grid, 17 + below(8), [](char d) { return d; }, 1);
-                for (int removed = 1 + below(4); removed > 0; --removed) {
-                    board_.at(anyGiven()) = TCell{};
-                }
-                break;
-        }
+        const std::size_t pick = below(puzzles_.size());
+        puzzle_ = &puzzles_[pick];
+        grid_ = &grids_[pick];
+        (this->*kindTable[kind].place)();
         makeOptions(board_);
         return board_;
     }
 
   private:
+    struct Kind {
+        const char* name;
+        void (AdversarialBoards::*place)();
+    };
+    static const Kind kindTable[kinds];
+
+    // Up to 12 digits: a near-empty board, whose second press must pass every other filling.
+    void fewDigits() { placeClashFree(below(13), 9); }
+
+    // Digits anywhere, given or placed by the player, one cell written over another: most
+    // repeat a digit in a unit, and then no search may start.
+    void clashingDigits() {
+        for (std::size_t digits = 2 + below(20); digits > 0; --digits) {
+            board_.at(anyCell()) =
+                TCell{chance(50) ? CellKind::ckGiven : CellKind::ckPlayer, anyDigit(), 0};
+        }
+    }
+
+    // The grid relabelled so that its first row is 9 8 7 6 5 4 3 2 1, with no given there: a
+    // search in cell and digit order meets the right digits of its first cells last.
+    void firstRowReversed() {
+        std::string relabel(10, '0');
+        for (int x = 0; x < 9; ++x) {
+            relabel[(*grid_)[x] - '0'] = static_cast<char>('9' - x);
+        }
+        keep(17 + below(10), relabel, 10);
+    }
+
+    // A hard puzzle with one given changed to another digit that clashes with nothing there,
+    // so that only a search tells: most then have many solutions, some none. Some given of a
+    // puzzle always has such a digit.
+    void givenChanged() {
+        board_ = *puzzle_;
+        for (;;) {
+            const std::uint8_t nr = anyGiven();
+            const auto d = static_cast<std::uint8_t>(1 + (board_.at(nr).digit + below(8)) % 9);
+            if (digitFree(board_, nr, d)) {
+                board_.at(nr).digit = d;
+                return;
+            }
+        }
+    }
+
+    // A hard puzzle with one to four givens taken away: many solutions.
+    void givensRemoved() {
+        board_ = *puzzle_;
+        for (std::size_t removed = 1 + below(4); removed > 0; --removed) {
+            board_.at(anyGiven()) = TCell{};
+        }
+    }
+
+    // 8 to 25 digits that clash with nothing: the fewer, the more fillings the second press
+    // passes; the more, the likelier there is none at all, which only a whole search shows.
+    void sparseClashFree() { placeClashFree(8 + below(18), 9); }
+
+    // 14 to 25 digits that clash with nothing, of only three to six different digits: like the
+    // regression board, 17 givens of six digits, about half have no filling.
+    void fewDistinctDigits() { placeClashFree(14 + below(12), 3 + below(4)); }
+
+    // 6 to 16 givens of a solution grid: a board with a great many solutions.
+    void manySolutions() { keep(6 + below(11)); }
+
     std::size_t below(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
     }
@@ -278,54 +330,94 @@ class AdversarialBoards {
         }
     }
 
-    // Keeps `givens` digits of the grid, relabelled, on cells from number firstNr on.
-    template <typename Relabel>
-    void keep(const std::string& grid, int givens, Relabel relabel, std::uint8_t firstNr) {
+    // Puts `givens` digits, drawn from `different` digits picked at random, on empty cells
+    // where they repeat no digit of a unit; fewer when no such place is left.
+    void placeClashFree(std::size_t givens, std::size_t different) {
+        std::uint8_t digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::shuffle(std::begin(digits), std::end(digits), random_);
+        std::vector<std::pair<std::uint8_t, std::uint8_t>> places;  // cell number, digit
+        for (; givens > 0; --givens) {
+            places.clear();
+            for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+                for (std::size_t i = 0; i < different; ++i) {
+                    if (board_.at(nr).digit == 0 && digitFree(board_, nr, digits[i])) {
+                        places.emplace_back(nr, digits[i]);
+                    }
+                }
+            }
+            if (places.empty()) {
+                return;
+            }
+            const auto [nr, d] = places[below(places.size())];
+            board_.at(nr) = TCell{CellKind::ckGiven, d, 0};
+        }
+    }
+
+    // Keeps `givens` digits of the grid, relabelled (relabel[d] for d), on cells from number
+    // firstNr on.
+    void keep(std::size_t givens, const std::string& relabel = "0123456789",
+              std::uint8_t firstNr = 1) {
         std::vector<std::uint8_t> cells;
         for (std::uint8_t nr = firstNr; nr <= 81; ++nr) {
             cells.push_back(nr);
         }
         std::shuffle(cells.begin(), cells.end(), random_);
-        for (int i = 0; i < givens; ++i) {
-            const char digit = relabel(grid[cells[i] - 1]);
+        for (std::size_t i = 0; i < givens; ++i) {
+            const char digit = relabel[(*grid_)[cells[i] - 1] - '0'];
             board_.at(cells[i]) =
                 TCell{CellKind::ckGiven, static_cast<std::uint8_t>(digit - '0'), 0};
         }
     }
 
+    const std::vector<Board> puzzles_;
+    std::vector<std::string> grids_;  // their solutions, 81 digits each
+    const Board* puzzle_ = nullptr;
+    const std::string* grid_ = nullptr;
     std::mt19937 random_;
     Board board_{};
 };
 
-// Two presses on a few thousand adversarial boards; the label names the slowest.
+const AdversarialBoards::Kind AdversarialBoards::kindTable[kinds] = {
+    {"few digits", &AdversarialBoards::fewDigits},
+    {"clashing digits", &AdversarialBoards::clashingDigits},
+    {"first row reversed", &AdversarialBoards::firstRowReversed},
+    {"given changed", &AdversarialBoards::givenChanged},
+    {"givens removed", &AdversarialBoards::givensRemoved},
+    {"sparse clash-free", &AdversarialBoards::sparseClashFree},
+    {"few distinct digits", &AdversarialBoards::fewDistinctDigits},
+    {"many solutions", &AdversarialBoards::manySolutions},
+};
+
+// Clash-free and without a filling; its two presses once took 338 ms.
+const char* const regressionLine =
+    ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
+
+// Two presses on each seeded board of every kind and on the regression board; the label names
+// the slowest by kind, seed and line, and regression_ms is the regression board's own time.
 void slowestAdversarialBoard(benchmark::State& state) {
-    std::vector<std::string> grids;
-    for (Board board : loadPuzzles("norvig_top95.txt")) {
-        Solver().solve(board, SolveState::ssFresh);
-        grids.push_back(testing::boardDigits(board));
-    }
-    constexpr unsigned boardsPerKind = 800;
-    double worst = 0;
-    std::string worstName;
+    AdversarialBoards adversarial(loadPuzzles("magictour_top1465.txt"));
+    const Board regression = testing::boardOfLine(regressionLine);
+    constexpr unsigned seedsPerKind = 1500;
+    Slowest slowest;
+    double regressionMs = 0;
     for (auto _ : state) {
-        for (int kind = 0; kind < AdversarialBoards::kinds; ++kind) {
-            for (unsigned seed = 0; seed < boardsPerKind; ++seed) {
-                const std::vector<Board> made = {AdversarialBoards(seed).make(kind, grids)};
-                double ms = millisecondsFor(made, Search::fast);
-                for (int again = 0; again < 2 && ms > 1; ++again) {
-                    ms = std::min(ms, millisecondsFor(made, Search::fast));
-                }
-                if (ms > worst) {
-                    worst = ms;
-                    worstName = std::string(AdversarialBoards::kindName(kind)) + ", seed " +
-                                std::to_string(seed);
-                }
+        regressionMs = steadiedMs(regression);
+        slowest.offer(regressionMs,
+                      [] { return std::string("regression board: ") + regressionLine; });
+        for (std::size_t kind = 0; kind < AdversarialBoards::kinds; ++kind) {
+            for (unsigned seed = 0; seed < seedsPerKind; ++seed) {
+                const Board board = adversarial.make(kind, seed);
+                slowest.offer(steadiedMs(board), [&] {
+                    return std::string(AdversarialBoards::kindName(kind)) + ", seed " +
+                           std::to_string(seed) + ": " + boardToLine(board);
+                });
             }
         }
     }
-    state.counters["boards"] = AdversarialBoards::kinds * boardsPerKind;
-    state.counters["slowest_ms"] = worst;
-    state.SetLabel(worstName);
+    state.counters["boards"] = AdversarialBoards::kinds * seedsPerKind + 1;
+    state.counters["slowest_ms"] = slowest.ms;
+    state.counters["regression_ms"] = regressionMs;
+    state.SetLabel(slowest.label);
 }
 BENCHMARK(slowestAdversarialBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
 
