@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -42,7 +41,8 @@ FillProblem fillFrom(Board& board, const std::vector<std::uint8_t>& cells, std::
     return problem;
 }
 
-void writeFrom(Board& board, const std::vector<std::uint8_t>& cells, std::size_t first, const Filling& filling) {
+void writeFrom(Board& board, const std::vector<std::uint8_t>& cells, std::size_t first,
+               const Filling& filling) {
     for (std::size_t i = first; i < cells.size(); ++i) {
         digitAt(board, cells[i]) = filling[cells[i]];
     }
@@ -70,7 +70,8 @@ std::size_t consistentPrefix(Board& board, const std::vector<std::uint8_t>& cell
         }
         bool clash = false;
         for (const std::uint8_t other : fixedAndPrefix) {
-            clash = clash || (digitAt(board, other) == d && (cellGeometry.peers[c] & cellBit(other)) != 0);
+            clash = clash ||
+                    (digitAt(board, other) == d && (cellGeometry.peers[c] & cellBit(other)) != 0);
         }
         if (clash) {
             break;
@@ -96,22 +97,17 @@ SolveState Solver::freshStart(Board& board) {
     return found.filling ? show(board, cells, found) : SolveState::ssNone;
 }
 
-// The free cells whose next digits are tried one cell at a time, from the last, before one
-// search over all of them: the next filling of a board with few digits mostly differs in its
-// last cells, and there each such try is all but decided by the cells before it.
-constexpr std::size_t cellsTriedAlone = 27;
-
 // The next filling after the digits now in the free cells: the free cells before some free
 // cell keep their digits untested, that cell goes up, the cells after it are filled afresh;
-// the later that cell, the earlier the filling.
+// the later that cell, the earlier the filling. So the cells are tried one at a time, from the
+// last: the next filling mostly differs in the last cells, and there each try is all but
+// decided by the cells before it.
 SolveState Solver::resume(Board& board) {
     const std::vector<std::uint8_t> cells = freeCells(board);
     const std::size_t consistent = consistentPrefix(board, cells);
-    // Behind a clash the kept digits are not a partial solution; each cell is tried alone.
-    const std::size_t firstAlone =
-        consistent < cells.size() || cells.size() <= cellsTriedAlone
-            ? consistent + 1
-            : cells.size() - cellsTriedAlone;
+    // Behind a clash the kept digits are not a partial solution; only the cells after it are
+    // tried alone.
+    const std::size_t firstAlone = consistent < cells.size() ? consistent + 1 : 0;
     for (std::size_t j = cells.size(); j > firstAlone; --j) {
         FillProblem problem = fillFrom(board, cells, j - 1);
         const std::uint8_t kept = digitAt(board, cells[j - 1]);
@@ -121,12 +117,11 @@ SolveState Solver::resume(Board& board) {
             return SolveState::ssFound;
         }
     }
-    // Up to there the kept digits obey the rules, so the cells still to try together ask for
-    // the first solution above the present one in its first positions.
-    if (!cells.empty()) {
+    // Up to the clash the kept digits obey the rules, so the cells up to it together ask for the
+    // first solution above the present one in its first positions.
+    if (consistent < cells.size()) {
         FillProblem problem = fillFrom(board, cells, 0);
-        const std::size_t length = std::min(consistent + 1, cells.size());
-        for (std::size_t i = 0; i < length; ++i) {
+        for (std::size_t i = 0; i <= consistent; ++i) {
             problem.boundCells.push_back(cells[i]);
             problem.boundDigits.push_back(digitAt(board, cells[i]));
         }
