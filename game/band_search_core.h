@@ -7,15 +7,24 @@ constexpr std::uint32_t rowOfBand = 0x1FF;
 constexpr std::uint32_t columnOfBand = 1u | 1u << 9 | 1u << 18;
 constexpr std::uint32_t groupOfBand = 7u | 7u << 9 | 7u << 18;
 
+// The six ways to place a digit once in each of three rows and three groups of a band, or in
+// each of three bands and three columns of a stack: placings[k][r] is the group of row r.
+constexpr int placings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+
 struct BandTables {
     // The groups (bits 0..2) in which a row's nine cells (bits 0..8) have candidates.
     std::uint8_t groupsOfRow[512];
     // For the segments of a 3 x 3 block where a digit may go (bit 3 * r + g for row r and
-    // group g of a band, or for band r and column g of a stack): the segments that some
-    // placing of the digit once in every row and group uses, or 0 when no placing is left.
+    // group g of a band, or for band r and column g of a stack): the placings left (bit k for
+    // placings[k]), the segments that some of them use, or 0 when none is left, and the
+    // segments that all of them use.
+    std::uint8_t placingsIn[512];
     std::uint16_t segmentsUsed[512];
-    // The same for a band, as the cells of those segments.
+    std::uint16_t segmentsSure[512];
+    // The same for a band, as the cells of the segments used.
     std::uint32_t cellsKept[512];
+    // The cells of a band that each placing uses.
+    std::uint32_t cellsOfPlacing[6];
     // The other cells of a cell's row and group within its band.
     std::uint32_t peersInBand[bandCells];
 };
@@ -29,18 +38,23 @@ constexpr BandTables makeBandTables() {
             }
         }
     }
-    constexpr int placings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                    {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::uint32_t segmentsOfPlacing[6] = {};
+    for (int k = 0; k < 6; ++k) {
+        for (int r = 0; r < 3; ++r) {
+            segmentsOfPlacing[k] |= 1u << (3 * r + placings[k][r]);
+            t.cellsOfPlacing[k] |= 7u << (9 * r + 3 * placings[k][r]);
+        }
+    }
     for (int segments = 0; segments < 512; ++segments) {
-        for (const auto& groupOfRow : placings) {
-            std::uint32_t used = 0;
-            for (int r = 0; r < 3; ++r) {
-                used |= 1u << (3 * r + groupOfRow[r]);
+        for (int k = 0; k < 6; ++k) {
+            const std::uint32_t used = segmentsOfPlacing[k];
+            if ((segments & used) != used) {
+                continue;
             }
-            if ((segments & used) == used) {
-                t.segmentsUsed[segments] =
-                    static_cast<std::uint16_t>(t.segmentsUsed[segments] | used);
-            }
+            t.segmentsSure[segments] = static_cast<std::uint16_t>(
+                t.placingsIn[segments] == 0 ? used : t.segmentsSure[segments] & used);
+            t.placingsIn[segments] = static_cast<std::uint8_t>(t.placingsIn[segments] | 1u << k);
+            t.segmentsUsed[segments] = static_cast<std::uint16_t>(t.segmentsUsed[segments] | used);
         }
         for (int r = 0; r < 3; ++r) {
             for (int g = 0; g < 3; ++g) {
@@ -368,12 +382,192 @@ class BandSearch {
         ++found_;
     }
 
+    // Adds up nine 9-bit sets: the bits set in at least one, two, three and four of them.
+    struct Tally {
+        std::uint32_t once = 0;
+        std::uint32_t twice = 0;
+        std::uint32_t thrice = 0;
+        std::uint32_t four = 0;
+        void add(std::uint32_t bits) {
+            four |= thrice & bits;
+            thrice |= twice & bits;
+            twice |= once & bits;
+            once |= bits;
+        }
+    };
+
+    // Three cells of a row in one group (a segment), or of a column in one group, hold three
+    // digits. Where only three digits may go, each goes there and leaves the rest of that row,
+    // column and group; where three digits surely go, no other digit may. False when fewer
+    // than three digits may go, or more than three surely go.
+    static bool triads(BandCandidates& grid, std::uint32_t& dirty) {
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t segments[9];
+            std::uint32_t columns[9];
+            std::uint32_t sureSegments[9];
+            std::uint32_t sureColumns[9];
+            Tally inSegment;
+            Tally inColumn;
+            Tally sureInSegment;
+            Tally sureInColumn;
+            for (int d = 0; d < 9; ++d) {
+                segments[d] = segmentsOf(grid.word[3 * d + b]);
+                columns[d] = columnsOf(grid.word[3 * d + b]);
+                sureSegments[d] = bandTables.segmentsSure[segments[d]];
+                sureColumns[d] = 0;
+                for (int stack = 0; stack < 9; stack += 3) {
+                    const std::uint32_t sure =
+                        bandTables
+                            .segmentsSure[(columnsOf(grid.word[3 * d]) >> stack & 7) |
+                                          (columnsOf(grid.word[3 * d + 1]) >> stack & 7) << 3 |
+                                          (columnsOf(grid.word[3 * d + 2]) >> stack & 7) << 6];
+                    sureColumns[d] |= (sure >> (3 * b) & 7) << stack;
+                }
+                inSegment.add(segments[d]);
+                inColumn.add(columns[d]);
+                sureInSegment.add(sureSegments[d]);
+                sureInColumn.add(sureColumns[d]);
+            }
+            if ((~inSegment.thrice & 0x1FF) != 0 || (~inColumn.thrice & 0x1FF) != 0 ||
+                sureInSegment.four != 0 || sureInColumn.four != 0) {
+                return false;
+            }
+            const std::uint32_t segmentsOfThree = inSegment.thrice & ~inSegment.four;
+            const std::uint32_t columnsOfThree = inColumn.thrice & ~inColumn.four;
+            const std::uint32_t segmentsFull = sureInSegment.thrice;
+            const std::uint32_t columnsFull = sureInColumn.thrice;
+            for (int d = 0; d < 9; ++d) {
+                std::uint32_t out = 0;
+                for (std::uint32_t rest = segments[d] & segmentsOfThree; rest != 0;
+                     rest &= rest - 1) {
+                    const int seg = lowestBit(rest);
+                    const std::uint32_t segment = 7u << (9 * (seg / 3) + 3 * (seg % 3));
+                    out |= ((rowOfBand << (9 * (seg / 3))) | (groupOfBand << (3 * (seg % 3)))) &
+                           ~segment;
+                }
+                for (std::uint32_t rest = segmentsFull & ~sureSegments[d]; rest != 0;
+                     rest &= rest - 1) {
+                    const int seg = lowestBit(rest);
+                    out |= 7u << (9 * (seg / 3) + 3 * (seg % 3));
+                }
+                for (std::uint32_t rest = columns[d] & columnsOfThree; rest != 0;
+                     rest &= rest - 1) {
+                    const int c = lowestBit(rest);
+                    const std::uint32_t column = columnOfBand << c;
+                    out |= (groupOfBand << (3 * (c / 3))) & ~column;
+                    clearBits(grid, 3 * d + (b + 1) % 3, column, dirty);
+                    clearBits(grid, 3 * d + (b + 2) % 3, column, dirty);
+                }
+                out |= spreadOverRows(columnsFull & ~sureColumns[d]);
+                clearBits(grid, 3 * d + b, out, dirty);
+            }
+        }
+        return true;
+    }
+
+    // A digit's placings left in one band or stack.
+    struct PlacingChoice {
+        bool inStack = false;
+        int digit = 0;
+        int unit = 0;           // the band or the stack
+        unsigned placings = 0;  // bit k for placings[k]
+    };
+
+    // The placings of digit d in stack s: those that give each band a column of the stack where
+    // d may still go.
+    static unsigned placingsInStack(const BandCandidates& grid, int d, int s) {
+        std::uint32_t segments = 0;
+        for (int b = 0; b < 3; ++b) {
+            segments |= (columnsOf(grid.word[3 * d + b]) >> (3 * s) & 7) << (3 * b);
+        }
+        return bandTables.placingsIn[segments];
+    }
+
+    // Of the bands and stacks not yet settled, the one whose digits have the fewest placings
+    // in all, and in it the digit with the fewest, two or more: a split that cuts a sparse
+    // board where no cell has two digits. False when every band and stack is settled.
+    static bool branchPlacing(const BandCandidates& grid, PlacingChoice& choice) {
+        constexpr int settled = 9;  // one placing for each digit
+        int fewestInAll = 6 * 9 + 1;
+        for (const bool inStack : {false, true}) {
+            for (int unit = 0; unit < 3; ++unit) {
+                unsigned placingsOf[9];
+                int inAll = 0;
+                for (int d = 0; d < 9; ++d) {
+                    placingsOf[d] =
+                        inStack ? placingsInStack(grid, d, unit)
+                                : bandTables.placingsIn[segmentsOf(grid.word[3 * d + unit])];
+                    inAll += bitCount(placingsOf[d]);
+                }
+                if (inAll == settled || inAll >= fewestInAll) {
+                    continue;
+                }
+                fewestInAll = inAll;
+                int fewest = 7;
+                for (int d = 0; d < 9; ++d) {
+                    const int count = bitCount(placingsOf[d]);
+                    if (count >= 2 && count < fewest) {
+                        fewest = count;
+                        choice = {inStack, d, unit, placingsOf[d]};
+                    }
+                }
+            }
+        }
+        return fewestInAll <= 6 * 9;
+    }
+
+    // Searches on with the digit of choice kept to placings[k] in its band or stack.
+    void tryPlacing(const BandCandidates& grid, const PlacingChoice& choice, int k) {
+        BandCandidates child = grid;
+        std::uint32_t dirty = 0;
+        const int d = choice.digit;
+        if (choice.inStack) {
+            const std::uint32_t stack = 7u << (3 * choice.unit);
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t column = 1u << (3 * choice.unit + placings[k][b]);
+                clearBits(child, 3 * d + b, spreadOverRows(stack & ~column), dirty);
+            }
+        } else {
+            clearBits(child, 3 * d + choice.unit, wholeBand & ~bandTables.cellsOfPlacing[k], dirty);
+        }
+        if (propagate(child, dirty)) {
+            descend(child);
+        }
+    }
+
+    static int openCells(const BandCandidates& grid) {
+        return bitCount(grid.open[0]) + bitCount(grid.open[1]) + bitCount(grid.open[2]);
+    }
+
     void descend(const BandCandidates& grid) {
         int b = 0;
         std::uint32_t bit = 0;
         int digits = 0;
         if (!branchCell(grid, b, bit, digits)) {
             record(grid);
+            return;
+        }
+        // On a sparse board, or where no cell has two digits, the triads often end a search that
+        // branching would spread wide; elsewhere they cost more than they save.
+        constexpr int openCellsOfASparseBoard = 58;
+        if (digits > 2 || openCells(grid) >= openCellsOfASparseBoard) {
+            BandCandidates narrower = grid;
+            std::uint32_t dirty = 0;
+            if (!triads(narrower, dirty)) {
+                return;
+            }
+            if (dirty != 0) {
+                if (propagate(narrower, dirty)) {
+                    descend(narrower);
+                }
+                return;
+            }
+        }
+        PlacingChoice choice;
+        if (digits > 2 && branchPlacing(grid, choice)) {
+            for (unsigned rest = choice.placings; rest != 0 && found_ < limit_; rest &= rest - 1) {
+                tryPlacing(grid, choice, lowestBit(rest));
+            }
             return;
         }
         int d = 0;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,32 @@ TEST_P(BandFillings, UniquePuzzlesHaveOneFillingThatKeepsTheGivens) {
             const std::string digits = digitsOf(first);
             EXPECT_TRUE(isValidSolution(digits) && keepsGivens(line, digits)) << line;
         }
+    }
+}
+
+// Sparse boards are where the count narrows with triads and splits on a digit's placings in a
+// band or stack: boards cut down from a solution grid keep a filling however few digits stay.
+TEST_P(BandFillings, SparseBoardsCutFromASolutionKeepAFilling) {
+    std::vector<std::string> grids;
+    for (const std::string& line : readCollection("norvig_top95.txt")) {
+        Filling solution{};
+        ASSERT_EQ(count(*candidatesOfLine(line), 1, solution), 1) << line;
+        grids.push_back(digitsOf(solution));
+    }
+    std::mt19937 random(2612);
+    for (int board = 0; board < 400; ++board) {
+        const std::string& grid = grids[random() % grids.size()];
+        std::vector<int> cells(81);
+        std::iota(cells.begin(), cells.end(), 0);
+        std::shuffle(cells.begin(), cells.end(), random);
+        std::string line = emptyLine;
+        for (std::size_t kept = 6 + random() % 19, i = 0; i < kept; ++i) {
+            line[cells[i]] = grid[cells[i]];
+        }
+        Filling first{};
+        ASSERT_GE(count(*candidatesOfLine(line), 2, first), 1) << line;
+        const std::string digits = digitsOf(first);
+        EXPECT_TRUE(isValidSolution(digits) && keepsGivens(line, digits)) << line;
     }
 }
 
