@@ -388,22 +388,36 @@ const AdversarialBoards::Kind AdversarialBoards::kindTable[kinds] = {
     {"many solutions", &AdversarialBoards::manySolutions},
 };
 
-// Clash-free and without a filling; its two presses once took 338 ms.
-const char* const regressionLine =
-    ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
+// Boards whose two presses once took more than a millisecond: the first, the regression board,
+// clash-free and without a filling, 338 ms; the others, found among 120,000 seeded boards of
+// these kinds, 1 to 9.6 ms.
+const char* const onceSlowLines[] = {
+    ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........",
+    "........................5.................3.......8..........94..7.35............",
+    ".........6.......................5.....57.......126....18.....32.4....95.6.3....4",
+    "...3......1.....5..........7.26............8.3.........8.15..........2........7..",
+    ".8..51......6...2...........3....8..5.74..............4.6....7.....35............",
+    "42.....36....3.8...........7.8.1...........54..3.........4...........7.....2.....",
+    ".8..9....3......6....3...4.........5..2...9....7...8..6.....1.....2.7........4...",
+    ".....................1.....6......................92...4.........18.6............",
+    "..1.2....2......1..6...........1.6.......6...1..2......2..6...........61........2",
+    "2..3....9..8...........1....1..9...5...........9....4...3...4.28..........2......",
+    "...12..8..72.......8...............................3..2.3...7.4..42..1...........",
+};
 
-// Two presses on each seeded board of every kind and on the regression board; the label names
+// Two presses on each seeded board of every kind and on the boards once slow; the label names
 // the slowest by kind, seed and line, and regression_ms is the regression board's own time.
 void slowestAdversarialBoard(benchmark::State& state) {
     AdversarialBoards adversarial(loadPuzzles("magictour_top1465.txt"));
-    const Board regression = testing::boardOfLine(regressionLine);
     constexpr unsigned seedsPerKind = 1500;
     Slowest slowest;
     double regressionMs = 0;
     for (auto _ : state) {
-        regressionMs = steadiedMs(regression);
-        slowest.offer(regressionMs,
-                      [] { return std::string("regression board: ") + regressionLine; });
+        for (const char* line : onceSlowLines) {
+            const double ms = steadiedMs(testing::boardOfLine(line));
+            regressionMs = line == onceSlowLines[0] ? ms : regressionMs;
+            slowest.offer(ms, [&] { return std::string("once slow: ") + line; });
+        }
         for (std::size_t kind = 0; kind < AdversarialBoards::kinds; ++kind) {
             for (unsigned seed = 0; seed < seedsPerKind; ++seed) {
                 const Board board = adversarial.make(kind, seed);
@@ -414,7 +428,8 @@ void slowestAdversarialBoard(benchmark::State& state) {
             }
         }
     }
-    state.counters["boards"] = AdversarialBoards::kinds * seedsPerKind + 1;
+    state.counters["boards"] =
+        static_cast<double>(AdversarialBoards::kinds * seedsPerKind + std::size(onceSlowLines));
     state.counters["slowest_ms"] = slowest.ms;
     state.counters["regression_ms"] = regressionMs;
     state.SetLabel(slowest.label);
