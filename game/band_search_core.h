@@ -550,7 +550,8 @@ class BandSearch {
         // On a sparse board, or where no cell has two digits, the triads often end a search that
         // branching would spread wide; elsewhere they cost more than they save.
         constexpr int openCellsOfASparseBoard = 58;
-        if (digits > 2 || openCells(grid) >= openCellsOfASparseBoard) {
+        const bool sparse = openCells(grid) >= openCellsOfASparseBoard;
+        if (digits > 2 || sparse) {
             BandCandidates narrower = grid;
             std::uint32_t dirty = 0;
             if (!triads(narrower, dirty)) {
@@ -563,8 +564,10 @@ class BandSearch {
                 return;
             }
         }
+        // A digit's placings split better than a cell of four digits or more, and than a cell
+        // of three only on a sparse board.
         PlacingChoice choice;
-        if (digits > 2 && branchPlacing(grid, choice)) {
+        if ((digits > 3 || (digits == 3 && sparse)) && branchPlacing(grid, choice)) {
             for (unsigned rest = choice.placings; rest != 0 && found_ < limit_; rest &= rest - 1) {
                 tryPlacing(grid, choice, lowestBit(rest));
             }
