@@ -237,10 +237,11 @@ class BandSearch {
         for (int b = 0; b < 3; ++b) {
             clearBits(grid, 3 * d + b, spreadOverRows(columns[b] & ~kept[b]), dirty);
         }
+        // The columns kept in more than one band; a digit's word holds no column not kept.
+        const std::uint32_t inTwo = (kept[0] & kept[1]) | (kept[0] & kept[2]) | (kept[1] & kept[2]);
         for (int b = 0; b < 3; ++b) {
-            const std::uint32_t elsewhere = kept[(b + 1) % 3] | kept[(b + 2) % 3];
             const std::uint32_t alone =
-                words[b] & spreadOverRows(lonelyColumnsOf(words[b]) & ~elsewhere);
+                words[b] & spreadOverRows(lonelyColumnsOf(words[b]) & ~inTwo);
             for (std::uint32_t rest = alone & grid.open[b]; rest != 0; rest &= rest - 1) {
                 const std::uint32_t bit = rest & (0u - rest);
                 if ((words[b] & bit) != 0) {
