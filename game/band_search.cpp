@@ -33,6 +33,8 @@ namespace x86_64_v3 {
 #pragma GCC pop_options
 #endif
 
+using portable::bandAfter;
+using portable::bandBefore;
 using portable::bandTables;
 using portable::columnOfBand;
 
@@ -60,8 +62,8 @@ std::optional<BandCandidates> bandCandidatesOf(const Filling& placed,
             bands.word[3 * d + b] |= bit;
             blocked[d][b] |= bandTables.peersInBand[p];
             const std::uint32_t column = columnOfBand << (p % 9);
-            blocked[d][(b + 1) % 3] |= column;
-            blocked[d][(b + 2) % 3] |= column;
+            blocked[d][bandAfter(b)] |= column;
+            blocked[d][bandBefore(b)] |= column;
         }
     }
     for (int d = 0; d < 9; ++d) {

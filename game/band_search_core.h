@@ -105,6 +105,31 @@ std::uint32_t lonelyInRows(std::uint32_t cells) {
     return lonely;
 }
 
+// The band and the digit (0..8) of each word, looked up where a division would be counted.
+struct WordIndex {
+    std::uint8_t bandOf[27];
+    std::uint8_t digitOf[27];
+};
+
+constexpr WordIndex makeWordIndex() {
+    WordIndex index{};
+    for (int i = 0; i < 27; ++i) {
+        index.bandOf[i] = static_cast<std::uint8_t>(i % 3);
+        index.digitOf[i] = static_cast<std::uint8_t>(i / 3);
+    }
+    return index;
+}
+
+constexpr WordIndex wordIndex = makeWordIndex();
+
+// The two other bands of band b, in turn; without the division that % 3 costs.
+constexpr int bandAfter(int b) {
+    return b == 2 ? 0 : b + 1;
+}
+constexpr int bandBefore(int b) {
+    return b == 0 ? 2 : b - 1;
+}
+
 std::uint32_t spreadOverRows(std::uint32_t columns) {
     return columns * columnOfBand;
 }
@@ -146,8 +171,8 @@ class BandSearch {
         grid.word[own] = (grid.word[own] & ~peers) | cells;
         dirty |= 1u << own;
         const std::uint32_t columns = spreadOverRows(columnsOf(cells));
-        clearBits(grid, 3 * d + (b + 1) % 3, columns, dirty);
-        clearBits(grid, 3 * d + (b + 2) % 3, columns, dirty);
+        clearBits(grid, 3 * d + bandAfter(b), columns, dirty);
+        clearBits(grid, 3 * d + bandBefore(b), columns, dirty);
         grid.open[b] &= ~cells;
     }
 
@@ -159,8 +184,8 @@ class BandSearch {
         grid.word[own] = (grid.word[own] | bit) & ~bandTables.peersInBand[p];
         dirty |= 1u << own;
         const std::uint32_t column = columnOfBand << (p % 9);
-        clearBits(grid, 3 * d + (b + 1) % 3, column, dirty);
-        clearBits(grid, 3 * d + (b + 2) % 3, column, dirty);
+        clearBits(grid, 3 * d + bandAfter(b), column, dirty);
+        clearBits(grid, 3 * d + bandBefore(b), column, dirty);
         grid.open[b] &= ~bit;
     }
 
@@ -172,9 +197,9 @@ class BandSearch {
             return false;
         }
         grid.word[i] = kept;
-        const int b = i % 3;
+        const int b = wordIndex.bandOf[i];
         if (const std::uint32_t lonely = lonelyInRows(kept) & grid.open[b]; lonely != 0) {
-            settle(grid, i / 3, b, lonely, dirty);
+            settle(grid, wordIndex.digitOf[i], b, lonely, dirty);
         }
         return true;
     }
@@ -296,8 +321,8 @@ class BandSearch {
                     const int p = lowestBit(rest);
                     const std::uint32_t column = columnOfBand << (p % 9);
                     // The two other bands' column cells, one bit apart so that none coincide.
-                    const std::uint32_t columnElsewhere =
-                        (grid.open[(b + 1) % 3] & column) | (grid.open[(b + 2) % 3] & column) << 1;
+                    const std::uint32_t columnElsewhere = (grid.open[bandAfter(b)] & column) |
+                                                          (grid.open[bandBefore(b)] & column) << 1;
                     const int seen = bitCount(grid.open[b] & bandTables.peersInBand[p]) +
                                      bitCount(columnElsewhere);
                     if (seen > most) {
@@ -456,8 +481,8 @@ class BandSearch {
                     const int c = lowestBit(rest);
                     const std::uint32_t column = columnOfBand << c;
                     out |= (groupOfBand << (3 * (c / 3))) & ~column;
-                    clearBits(grid, 3 * d + (b + 1) % 3, column, dirty);
-                    clearBits(grid, 3 * d + (b + 2) % 3, column, dirty);
+                    clearBits(grid, 3 * d + bandAfter(b), column, dirty);
+                    clearBits(grid, 3 * d + bandBefore(b), column, dirty);
                 }
                 out |= spreadOverRows(columnsFull & ~sureColumns[d]);
                 clearBits(grid, 3 * d + b, out, dirty);
