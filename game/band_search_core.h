@@ -12,8 +12,10 @@ constexpr std::uint32_t groupOfBand = 7u | 7u << 9 | 7u << 18;
 constexpr int placings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
 struct BandTables {
-    // The groups (bits 0..2) in which a row's nine cells (bits 0..8) have candidates.
+    // The groups (bits 0..2) in which a row's nine cells (bits 0..8) have candidates, and the
+    // row itself when it has one cell, else 0.
     std::uint8_t groupsOfRow[512];
+    std::uint16_t aloneInRow[512];
     // For the segments of a 3 x 3 block where a digit may go (bit 3 * r + g for row r and
     // group g of a band, or for band r and column g of a stack): the placings left (bit k for
     // placings[k]), the segments that some of them use, or 0 when none is left, and the
@@ -32,6 +34,7 @@ struct BandTables {
 constexpr BandTables makeBandTables() {
     BandTables t{};
     for (int row = 0; row < 512; ++row) {
+        t.aloneInRow[row] = static_cast<std::uint16_t>((row & (row - 1)) == 0 ? row : 0);
         for (int g = 0; g < 3; ++g) {
             if ((row >> (3 * g) & 7) != 0) {
                 t.groupsOfRow[row] = static_cast<std::uint8_t>(t.groupsOfRow[row] | 1u << g);
@@ -95,14 +98,9 @@ std::uint32_t lonelyColumnsOf(std::uint32_t cells) {
 
 // The cells alone in their row of a band's word.
 std::uint32_t lonelyInRows(std::uint32_t cells) {
-    std::uint32_t lonely = 0;
-    for (int r = 0; r < 3; ++r) {
-        const std::uint32_t row = cells & rowOfBand << (9 * r);
-        if ((row & (row - 1)) == 0) {
-            lonely |= row;
-        }
-    }
-    return lonely;
+    return bandTables.aloneInRow[cells & rowOfBand] |
+           static_cast<std::uint32_t>(bandTables.aloneInRow[cells >> 9 & rowOfBand]) << 9 |
+           static_cast<std::uint32_t>(bandTables.aloneInRow[cells >> 18]) << 18;
 }
 
 // The band and the digit (0..8) of each word, looked up where a division would be counted.
