@@ -352,48 +352,6 @@ class BandSearch {
         return fewest < 10;
     }
 
-    // The digit with the fewest open places in a row, column or group, when fewer than
-    // fewerThan: its places per band go to places. Splitting on where a digit goes in a unit
-    // cuts the boards that no cell narrows, such as sparse ones without a filling.
-    static bool branchDigit(const BandCandidates& grid, int fewerThan, int& digit,
-                            std::uint32_t places[3]) {
-        int fewest = fewerThan;
-        const auto consider = [&](int d, int count, std::uint32_t p0, std::uint32_t p1,
-                                  std::uint32_t p2) {
-            // One place is settled by propagation already; none means the digit stands there.
-            if (count >= 2 && count < fewest) {
-                fewest = count;
-                digit = d;
-                places[0] = p0;
-                places[1] = p1;
-                places[2] = p2;
-            }
-        };
-        for (int d = 0; d < 9; ++d) {
-            std::uint32_t open[3];
-            for (int b = 0; b < 3; ++b) {
-                open[b] = grid.word[3 * d + b] & grid.open[b];
-                std::uint32_t unit[3] = {0, 0, 0};
-                for (int k = 0; k < 3; ++k) {
-                    const std::uint32_t row = open[b] & rowOfBand << (9 * k);
-                    const std::uint32_t group = open[b] & groupOfBand << (3 * k);
-                    unit[b] = row;
-                    consider(d, bitCount(row), unit[0], unit[1], unit[2]);
-                    unit[b] = group;
-                    consider(d, bitCount(group), unit[0], unit[1], unit[2]);
-                }
-            }
-            for (int c = 0; c < 9; ++c) {
-                const std::uint32_t column = columnOfBand << c;
-                const std::uint32_t p0 = open[0] & column;
-                const std::uint32_t p1 = open[1] & column;
-                const std::uint32_t p2 = open[2] & column;
-                consider(d, bitCount(p0) + bitCount(p1) + bitCount(p2), p0, p1, p2);
-            }
-        }
-        return fewest < fewerThan;
-    }
-
     void record(const BandCandidates& grid) {
         if (found_ == 0) {
             for (int i = 0; i < 27; ++i) {
@@ -589,7 +547,8 @@ class BandSearch {
             }
         }
         // A digit's placings split better than a cell of four digits or more, and than a cell
-        // of three only on a sparse board.
+        // of three only on a sparse board. Where every cell has four digits or more, some band or
+        // stack is unsettled: once the triads pass, settled ones leave a cell three at most.
         PlacingChoice choice;
         if ((digits > 3 || (digits == 3 && sparse)) && branchPlacing(grid, choice)) {
             for (unsigned rest = choice.placings; rest != 0 && found_ < limit_; rest &= rest - 1) {
@@ -597,18 +556,7 @@ class BandSearch {
             }
             return;
         }
-        int d = 0;
-        std::uint32_t places[3];
-        if (digits > 3 && branchDigit(grid, digits, d, places)) {
-            for (int band = 0; band < 3; ++band) {
-                for (std::uint32_t rest = places[band]; rest != 0 && found_ < limit_;
-                     rest &= rest - 1) {
-                    tryDigit(grid, d, band, rest & (0u - rest));
-                }
-            }
-            return;
-        }
-        for (d = 0; d < 9 && found_ < limit_; ++d) {
+        for (int d = 0; d < 9 && found_ < limit_; ++d) {
             if ((grid.word[3 * d + b] & bit) != 0) {
                 tryDigit(grid, d, b, bit);
             }
