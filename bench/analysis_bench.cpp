@@ -49,47 +49,9 @@ void analyseCollection(benchmark::State& state, const std::string& fileName, std
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
 
-// Answers every wait at once, as the console does, and keeps the longest stretch of work
-// between the end of one wait and the beginning of the next.
-class StretchScreen : public vakkoor::AnalysisScreen {
-  public:
-    explicit StretchScreen(vakkoor::Analysis& analysis) : analysis_(analysis) {}
-
-    void paintCell(std::uint8_t) override {}
-    void paintBoard() override {}
-    void crossOption(std::uint8_t, std::uint8_t) override {}
-    void frameOption(std::uint8_t, std::uint8_t, vakkoor::Rgb) override {}
-    void frameCell(std::uint8_t, vakkoor::Rgb) override {}
-    void redDigit(std::uint8_t, std::uint8_t) override {}
-    void selectCell(std::uint8_t) override {}
-    void setMessage(const std::string& text) override { message_ = text; }
-    bool optionsTicked() const override { return true; }
-    void tickOptions() override {}
-
-    void processEvents(bool) override {
-        endStretch();
-        if (message_.rfind("ontbrekende opties", 0) == 0) {
-            analysis_.stopAnalysis();
-        } else {
-            analysis_.continueStep();
-        }
-        start_ = threadMs();
-    }
-
-    void begin() { start_ = threadMs(); }
-    void endStretch() { longest_ = std::max(longest_, threadMs() - start_); }
-    double longestMs() const { return longest_; }
-
-  private:
-    vakkoor::Analysis& analysis_;
-    std::string message_;
-    double start_ = 0;
-    double longest_ = 0;
-};
-
-// Whole analyses on a grid of their own; longest_stretch_ms is the longest the window would
-// not respond between two waits, the last stretch after the final wait included, in processor
-// time.
+// Whole analyses on a grid of their own, every frame passed at once as the console does;
+// longest_stretch_ms is the longest the window would not respond between two frames, the
+// stretch after the last one included, in processor time.
 void longestStretch(benchmark::State& state, const std::string& fileName) {
     const std::vector<std::string> puzzles = vakkoor::testing::readCollection(fileName);
     double longest = 0;
@@ -97,12 +59,17 @@ void longestStretch(benchmark::State& state, const std::string& fileName) {
         for (const std::string& puzzle : puzzles) {
             vakkoor::Board cells = vakkoor::testing::boardOfLine(puzzle);
             vakkoor::Analysis analysis(cells);
-            StretchScreen screen(analysis);
-            analysis.screen = &screen;
-            screen.begin();
-            analysis.analyse();
-            screen.endStretch();
-            longest = std::max(longest, screen.longestMs());
+            vakkoor::Generator<vakkoor::AnalysisFrame> frames = analysis.frames();
+            double start = threadMs();
+            while (const vakkoor::AnalysisFrame* frame = frames.next()) {
+                longest = std::max(longest, threadMs() - start);
+                if (frame->kind == vakkoor::AnalysisFrame::Kind::stepFound &&
+                    frame->step->rule == vakkoor::StepRule::missingOptions) {
+                    analysis.halt();
+                }
+                start = threadMs();
+            }
+            longest = std::max(longest, threadMs() - start);
         }
     }
     state.counters["longest_stretch_ms"] = longest;

@@ -13,52 +13,37 @@
 
 namespace {
 
-// Where a player who followed the first steps of the analysis stands: the analysis answers
-// every wait at once and stops at the wait after the last step it is to apply.
-class StopAfterSteps : public vakkoor::BlankScreen {
-  public:
-    StopAfterSteps(vakkoor::Analysis& analysis, int steps)
-        : analysis_(analysis), waitsLeft_(2 * steps) {}
-
-    void processEvents(bool) override {
-        // Each step waits twice: shown, then applied.
-        if (--waitsLeft_ <= 0) {
-            analysis_.stopAnalysis();
-        } else {
-            analysis_.continueStep();
-        }
-    }
-
-  private:
-    vakkoor::Analysis& analysis_;
-    int waitsLeft_;
-};
-
-class StepCount : public vakkoor::StepObserver {
-  public:
-    void stepShown(const vakkoor::ShownStep&) override { ++steps; }
-    int steps = 0;
-};
-
 // How many steps the whole analysis of the board shows.
 int stepsOf(const vakkoor::Board& board) {
     vakkoor::Board copy = board;
     vakkoor::Analysis analysis(copy);
-    StepCount count;
-    analysis.observer = &count;
-    analysis.analyse();
-    return count.steps;
+    int steps = 0;
+    vakkoor::Generator<vakkoor::AnalysisFrame> frames = analysis.frames();
+    while (const vakkoor::AnalysisFrame* frame = frames.next()) {
+        if (frame->kind == vakkoor::AnalysisFrame::Kind::stepFound) {
+            ++steps;
+            if (frame->step->rule == vakkoor::StepRule::missingOptions) {
+                analysis.halt();
+            }
+        }
+    }
+    return steps;
 }
 
+// Where a player who followed the first steps of the analysis stands: the analysis stops once
+// the last of them was applied.
 vakkoor::Board afterSteps(const vakkoor::Board& start, int steps) {
-    if (steps == 0) {
-        return start;
-    }
     vakkoor::Board board = start;
     vakkoor::Analysis analysis(board);
-    StopAfterSteps screen(analysis, steps);
-    analysis.screen = &screen;
-    analysis.analyse();
+    vakkoor::Generator<vakkoor::AnalysisFrame> frames = analysis.frames();
+    int applied = 0;
+    while (applied < steps) {
+        const vakkoor::AnalysisFrame* frame = frames.next();
+        if (frame == nullptr) {
+            break;
+        }
+        applied += frame->kind == vakkoor::AnalysisFrame::Kind::stepApplied;
+    }
     return board;
 }
 
@@ -106,7 +91,7 @@ void hintOnCollection(benchmark::State& state, const std::string& fileName) {
             const double begin = processMs();
             const vakkoor::Hint hint = vakkoor::findHint(b.board);
             const double took = processMs() - begin;
-            benchmark::DoNotOptimize(hint.marks.data());
+            benchmark::DoNotOptimize(hint.step.marks.data());
             shown += hint.outcome == vakkoor::HintOutcome::step ? 1 : 0;
             if (took > slowest) {
                 slowest = took;

@@ -11,37 +11,14 @@ namespace vakkoor {
 
 namespace {
 
-const std::string missingOptionsPrefix = "ontbrekende opties  ";
-
-// A screen without a board: it prints what a wait shows and answers it as the user would,
-// with the space bar, or with escape at missing options, which no space bar ever clears.
+// A screen without a board: it keeps the message line, which the console prints at every wait.
 class ConsoleScreen : public BlankScreen {
   public:
-    ConsoleScreen(std::ostream& out, Analysis& analysis) : out_(out), analysis_(analysis) {}
-
     void setMessage(const std::string& text) override { message_ = text; }
     const std::string& message() const { return message_; }
 
-    bool optionsTicked() const override { return ticked_; }
-    void tickOptions() override { ticked_ = true; }
-
-    // A wait begins with the one cycle that does not block.
-    void processEvents(bool waitForEvent) override {
-        if (!waitForEvent && message_ != stepTrailer) {
-            out_ << message_ << '\n';
-        }
-        if (message_.compare(0, missingOptionsPrefix.size(), missingOptionsPrefix) == 0) {
-            analysis_.stopAnalysis();
-        } else {
-            analysis_.continueStep();
-        }
-    }
-
   private:
-    std::ostream& out_;
-    Analysis& analysis_;
     std::string message_;
-    bool ticked_ = false;
 };
 
 // Rows 1 to 9, each cell's options as ascending digits, "-" for a cell without any.
@@ -71,9 +48,24 @@ int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::
     }
     Game game = gameOfArgument(puzzles.front(), in);
     Analysis analysis(game.board());
-    ConsoleScreen screen(out, analysis);
-    analysis.screen = &screen;
-    game.analyse(analysis);
+    ConsoleScreen screen;
+    AnalysisRun run(analysis, screen);
+    // Every wait prints what it shows, but for the bare prompt after a step was applied.
+    run.frameShown = [&out, &screen](const AnalysisFrame& frame) {
+        if (frame.kind != AnalysisFrame::Kind::stepApplied) {
+            out << screen.message() << '\n';
+        }
+    };
+    run.start();
+    // The space bar at every step; escape at missing options, which no space bar clears.
+    while (const AnalysisFrame* frame = run.waitingFrame()) {
+        if (frame->kind == AnalysisFrame::Kind::stepFound &&
+            frame->step->rule == StepRule::missingOptions) {
+            run.stop();
+        } else {
+            run.goOn();
+        }
+    }
     out << screen.message() << '\n';
     if (showOptions) {
         printOptions(game.board(), out);

@@ -1,102 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step analysis: subsets, line and group triples, the contradiction probe and the
-// driver that tries them in turn, showing every step and waiting for the user.
+// driver that tries them in turn, handing out every step as frames to show.
 //
 // An Analysis is the whole state of one analysis over a board it is given; instances share
-// nothing and may run on different threads. To run a whole analysis unattended, as the
-// console's analyse command does:
+// nothing and may run on different threads. To run a whole analysis unattended, as rating
+// does:
 //
 //     Board cells;                  // givens, with makeOptions(cells)
-//     Analysis analysis(cells);     // no screen: every wait goes on at once, and missing options
-//                                   // end the analysis as escape would
-//     analysis.observer = &steps;   // optional: told of every step a rule shows
-//     const AnalysisEnd end = analysis.analyse();  // AnalysisEnd::solved is "spel opgelost"
+//     Analysis analysis(cells);
+//     const AnalysisEnd end = analysis.analyse();  // missing options end it as halted
+//
+// To follow it frame by frame, as the window, the console and the tip do:
+//
+//     Generator<AnalysisFrame> frames = analysis.frames();
+//     while (const AnalysisFrame* frame = frames.next()) { ... }  // analysis.halt() to stop
 #ifndef VAKKOOR_GAME_ANALYSIS_H
 #define VAKKOOR_GAME_ANALYSIS_H
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "analysis_screen.h"
+#include "analysis_step.h"
 #include "board.h"
+#include "frame_generator.h"
 
 namespace vakkoor {
-
-// Ends the description of every step that removes options.
-extern const char* const stepTrailer;  // "    verder: <spatiebalk>; stop:<escape>"
-
-// Kinds of a subset step.
-constexpr std::uint8_t skMissing = 1;
-constexpr std::uint8_t skNaked = 2;
-constexpr std::uint8_t skHidden = 3;
-
-// The rule that showed a step.
-enum class StepRule : std::uint8_t {
-    missingOptions,  // the subset rule found a unit that cannot be completed
-    subset,          // a naked or hidden subset
-    rowTriple,
-    colTriple,
-    probe,
-};
-
-struct ShownStep {
-    StepRule rule;
-    std::uint8_t size;  // the subset's size 1..4, or the probe's pass 1..4; 0 for a triple
-};
-
-// Told of every step when it is shown, before its first wait: one call for each call of a rule
-// that returns true.
-class StepObserver {
-  public:
-    virtual ~StepObserver() = default;
-    virtual void stepShown(const ShownStep& step) = 0;
-};
-
-// How analyse() ended.
-enum class AnalysisEnd : std::uint8_t {
-    solved,  // "spel opgelost": the options show a solved puzzle
-    halted,  // " einde analyse": stopped by the user, or unattended at missing options
-    stuck,   // no rule finds anything more and the puzzle is not solved
-};
 
 // The ways in which the probe's placing of a digit in a cell can change a unit.
 constexpr int trialViewCount = 21;
 
-// What every rule works with: the board, the screen it draws on, and the pacing of the steps.
+// What every rule works with: the board, the step it describes a finding in, and whether the
+// analysis was told to stop.
 class AnalysisContext {
   public:
     explicit AnalysisContext(Board& cells) : grid(cells) {}
     AnalysisContext(const AnalysisContext&) = delete;
     AnalysisContext& operator=(const AnalysisContext&) = delete;
 
-    Board& grid;                       // the cells whose options the analysis works on
-    AnalysisScreen* screen = nullptr;  // none: nothing is drawn and every wait is answered
-    StepObserver* observer = nullptr;
+    Board& grid;        // the cells whose options the analysis works on
+    AnalysisStep step;  // the last step a rule found
 
-    // The screen, or one that draws nothing.
-    AnalysisScreen& show();
-    // Tells the observer of a step about to be shown.
-    void report(StepRule rule, std::uint8_t size);
-
-    // Shows the step until the space bar or escape; at once without a screen.
-    void waitStep();
-    // The space bar: a waiting step goes on.
-    void continueStep();
-    // True while a step waits for the space bar or escape.
-    bool stepWaits() const { return waitFlag; }
     // True once the running analysis was told to stop.
     bool halted() const { return haltFlag; }
-    // Stops the running analysis at its next check.
+    // Stops the running analysis: the frames that follow finish the step in hand and announce
+    // the end.
     void halt() { haltFlag = true; }
 
   protected:
     bool haltFlag = false;  // the running analysis is to stop
-    bool waitFlag = false;  // a step waits inside waitStep
-
-  private:
-    BlankScreen blank_;
 };
 
 // Naked and hidden subsets of one unit: a combination of k positions whose options hold k
@@ -105,27 +56,22 @@ class SubsetRule {
   public:
     explicit SubsetRule(AnalysisContext& context) : context_(context) {}
 
-    // Tries the combinations of size k on unit u; true when a step was shown.
+    // Tries the combinations of size k on unit u; true when it found a step, described in the
+    // context's step.
     bool subsetStep(std::uint8_t k, std::uint8_t u);
+    void reset();
 
+  private:
+    void loadUnit(std::uint8_t u);
+    void markNaked(Mask in);
+    void markHidden(Mask out);
+    void describe(std::uint8_t kind, std::uint8_t k, std::uint8_t u, Mask digits);
+
+    AnalysisContext& context_;
     Mask unitBuf[10] = {};     // positions 1..9: the options of one unit's members
     Mask crossMarks[10] = {};  // per position, the options the step removes
     Mask boxMarks[10] = {};    // per position, the options the step rests on
     Mask combiMask = 0;        // positions 1..9 of the current combination
-
-    void loadUnit(std::uint8_t u);
-    void storeUnit(std::uint8_t u);
-    void paintUnit(std::uint8_t u);
-    void paintMarks(std::uint8_t u);
-    void showStep(std::uint8_t kind, std::uint8_t u);
-    void applyStep(std::uint8_t u);
-    void reset();
-
-  private:
-    void markNaked(Mask in);
-    void markHidden(Mask out);
-
-    AnalysisContext& context_;
 };
 
 // Where a row or column crosses a group: what the rest of the line and the rest of the group
@@ -136,13 +82,13 @@ class TripleRule {
 
     struct TripleCells;  // where a line crosses a group
 
+    // The triple t (1..3) of row r, and of column c; true when it found a step.
     bool rowTriple(std::uint8_t t, std::uint8_t r);
     bool colTriple(std::uint8_t c, std::uint8_t t);
 
   private:
-    bool tripleStep(const TripleCells& cells, const std::string& name);
-    void markGreen(std::uint8_t x, std::uint8_t y, Mask mask);
-    void markCrossed(std::uint8_t x, std::uint8_t y, Mask mask);
+    bool tripleStep(const TripleCells& cells);
+    void mark(StepMark::Kind kind, const CellXY& c, Mask mask);
 
     AnalysisContext& context_;
 };
@@ -153,8 +99,8 @@ class Probe {
   public:
     explicit Probe(AnalysisContext& context) : context_(context) {}
 
-    // Tries every option of every cell with more than one, sizes 1 to 4; true when a step was
-    // shown.
+    // Tries every option of every cell with more than one, sizes 1 to 4; true when a trial
+    // failed, described in the context's step.
     bool probeStep();
 
     Mask probeGrid[10][10] = {};  // [x][y]: scratch options of the probe; only it writes them
@@ -171,7 +117,8 @@ class Probe {
     std::uint32_t reducibleUnits(std::uint8_t k);
     bool trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
                     std::uint8_t& emptyCell, std::uint32_t reducible);
-    void showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell);
+    void describeFailedTrial(std::uint8_t k, std::uint8_t probed, std::uint8_t d,
+                             std::uint8_t emptyCell);
     void storeProbeOptions(std::uint8_t nr, Mask options);
     Mask storeReducedUnit(std::uint8_t u, const Mask places[10]);
     bool trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, std::uint8_t k);
@@ -192,7 +139,7 @@ class Probe {
     std::uint32_t unreducedUnits_ = 0;  // bit u: unit u of probeGrid may still reduce
 };
 
-// The driver: tries the rules in turn, showing every step and waiting for the user.
+// The driver: tries the rules in turn and hands out every step they find as frames.
 class Analysis : public AnalysisContext {
   public:
     explicit Analysis(Board& cells) : AnalysisContext(cells) {}
@@ -201,34 +148,24 @@ class Analysis : public AnalysisContext {
     TripleRule triples{*this};
     Probe probe{*this};
 
-    // The guard of every command button that changes the board. While a step waits it shows
-    // "verlaat analyse mode" and answers true; else it answers as deferWhileUnwinding.
-    bool analyseBusy(std::function<void()> command);
-    // The guard of every other change of cells. While a halted analysis unwinds it answers true
-    // and runs command once the analysis has returned, so that the halted step lands on the
-    // board it was found on and the command's own result stays. Else false.
-    bool deferWhileUnwinding(std::function<void()> command);
-
-    // What choosing analyse does; called while an analysis runs, it halts that one and starts
-    // a fresh analysis once it has unwound, never one inside another.
-    void startAnalysis();
+    // One analysis of the board as it stands: a step found and then applied, each a frame,
+    // until the rules find no more; a solved or halted analysis ends with a frame that says so,
+    // a stuck one without. The analysis must outlive the frames.
+    Generator<AnalysisFrame> frames();
+    // The whole analysis unattended; missing options, which no going on clears, halt it.
     AnalysisEnd analyse();
-    // Escape, leaving analyse mode and closing the window: halt the analysis and end a
-    // waiting step, and cancel a fresh start that startAnalysis asked for.
-    void stopAnalysis();
+    // How the last analysis ended, once its frames are done.
+    AnalysisEnd end() const { return end_; }
 
-    // Clears every variable of the analysis, as at program start; the screen stays as it is.
+    // Clears every variable of the analysis, as at program start.
     void reset();
 
   private:
     bool subsetPhase();
     bool rowTriplePhase();
     bool colTriplePhase();
-    AnalysisEnd closeWith(AnalysisEnd end);
 
-    bool running_ = false;            // startAnalysis has not returned yet
-    bool freshStartPending_ = false;  // choosing analyse halted the running analysis
-    std::vector<std::function<void()>> afterUnwind_;  // commands that waited for the unwind
+    AnalysisEnd end_ = AnalysisEnd::stuck;
 };
 
 struct UnitMembers {
@@ -253,8 +190,6 @@ inline constexpr UnitMembers unitMembers = makeUnitMembers();
 inline std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
     return unitMembers.cell[u][k];
 }
-std::string unitName(std::uint8_t u);
-std::string fieldsText(Mask positions);
 
 }  // namespace vakkoor
 

@@ -32,14 +32,10 @@ class AnalysisScreen {
     // The check box that shows the options; ticking it runs its click handler.
     virtual bool optionsTicked() const = 0;
     virtual void tickOptions() = 0;
-
-    // One dispatch cycle of the window's pending events. With waitForEvent the cycle first
-    // blocks until an event arrives, so that a waiting step costs no processor time.
-    virtual void processEvents(bool waitForEvent) = 0;
 };
 
-// A screen that draws nothing and answers every wait at once: for analyses whose board nobody
-// sees. Screens that only report messages build on it.
+// A screen that draws nothing: for analyses whose board nobody sees. Screens that only report
+// messages build on it.
 class BlankScreen : public AnalysisScreen {
   public:
     void paintCell(std::uint8_t) override {}
@@ -52,7 +48,6 @@ class BlankScreen : public AnalysisScreen {
     void setMessage(const std::string&) override {}
     bool optionsTicked() const override { return true; }
     void tickOptions() override {}
-    void processEvents(bool) override {}
 };
 
 }  // namespace vakkoor

@@ -4,7 +4,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "analysis.h"
 #include "options.h"
 
 namespace vakkoor {
@@ -173,8 +172,17 @@ void Game::showCollectionPuzzle(std::size_t position) {
     });
 }
 
-void Game::analyse(Analysis& analysis) {
-    recordStep([&] { analysis.startAnalysis(); });
+void Game::beginAnalysis() {
+    if (!beforeAnalysis_) {
+        beforeAnalysis_ = state();
+    }
+}
+
+void Game::endAnalysis() {
+    if (beforeAnalysis_ && history_.keepsSteps()) {
+        history_.record(*beforeAnalysis_, state());
+    }
+    beforeAnalysis_.reset();
 }
 
 bool Game::undo() {

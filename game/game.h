@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board.h"
@@ -15,8 +16,6 @@
 #include "solver.h"
 
 namespace vakkoor {
-
-class Analysis;
 
 // What a change by hand means: the window's mode, which the game does not keep.
 enum class Mode : std::uint8_t {
@@ -38,7 +37,7 @@ class Game {
                   std::size_t historyLimit = History::defaultLimit);
 
     const Board& board() const { return board_; }
-    // The board in place, for an analysis that works on it; see analyse().
+    // The board in place, for an analysis that works on it; see beginAnalysis().
     Board& board() { return board_; }
     SolveState solveState() const { return solveState_; }
     std::uint16_t solutionCount() const { return solutionCount_; }
@@ -84,8 +83,10 @@ class Game {
     // The file's name and caption after a save; not a step, since the board did not change.
     void relabel(const FileLabel& label) { label_ = label; }
 
-    // Runs a whole analysis on the board as one step.
-    void analyse(Analysis& analysis);
+    // An analysis works on the board in place across many events: what it changed between
+    // these two calls is one step. A second begin before the end changes nothing.
+    void beginAnalysis();
+    void endAnalysis();
 
     // The game as it stands is where the history begins: nothing to undo or redo.
     void forgetHistory() { history_.clear(); }
@@ -109,6 +110,7 @@ class Game {
     auto recordStep(Change change);
 
     Board board_;
+    std::optional<GameState> beforeAnalysis_;  // while an analysis has the board
     SolveState solveState_ = SolveState::ssFresh;
     std::uint16_t solutionCount_ = 0;
     FileLabel label_;

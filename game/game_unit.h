@@ -4,6 +4,7 @@
 #define VAKKOOR_GAME_GAME_UNIT_H
 
 #include "analysis.h"
+#include "analysis_run.h"
 #include "board.h"
 #include "game.h"
 #include "history.h"

@@ -8,61 +8,6 @@ namespace vakkoor {
 
 namespace {
 
-// A screen that keeps what the analysis draws up to its first wait, then stops it.
-class FirstStepScreen : public BlankScreen {
-  public:
-    explicit FirstStepScreen(Analysis& analysis) : analysis_(analysis) {}
-
-    void crossOption(std::uint8_t nr, std::uint8_t d) override {
-        mark({StepMark::Kind::crossedOption, nr, d, 0});
-    }
-    void frameOption(std::uint8_t nr, std::uint8_t d, Rgb colour) override {
-        mark({StepMark::Kind::framedOption, nr, d, colour});
-    }
-    void frameCell(std::uint8_t nr, Rgb colour) override {
-        mark({StepMark::Kind::framedCell, nr, 0, colour});
-    }
-    void redDigit(std::uint8_t nr, std::uint8_t d) override {
-        mark({StepMark::Kind::redDigit, nr, d, 0});
-    }
-    void setMessage(const std::string& text) override {
-        if (!waited_) {
-            message_ = text;
-        }
-    }
-    // The first wait: the step is shown whole.
-    void processEvents(bool) override {
-        waited_ = true;
-        analysis_.stopAnalysis();
-    }
-
-    bool waited() const { return waited_; }
-    const std::string& message() const { return message_; }
-    const std::vector<StepMark>& marks() const { return marks_; }
-
-  private:
-    void mark(const StepMark& m) {
-        if (!waited_) {
-            marks_.push_back(m);
-        }
-    }
-
-    Analysis& analysis_;
-    std::string message_;
-    std::vector<StepMark> marks_;
-    bool waited_ = false;
-};
-
-// The message without the prompt of a step that waits.
-std::string withoutTrailer(std::string message) {
-    const std::string trailer = stepTrailer;
-    if (message.size() >= trailer.size() &&
-        message.compare(message.size() - trailer.size(), trailer.size(), trailer) == 0) {
-        message.erase(message.size() - trailer.size());
-    }
-    return message;
-}
-
 Hint noHint(HintOutcome outcome, const char* message) {
     return {outcome, {}, message};
 }
@@ -83,14 +28,13 @@ Hint findHint(const Board& board) {
     }
     Board copy = board;
     Analysis analysis(copy);
-    FirstStepScreen screen(analysis);
-    analysis.screen = &screen;
-    analysis.analyse();
+    Generator<AnalysisFrame> frames = analysis.frames();
+    const AnalysisFrame* first = frames.next();
     // Stuck without a step, or solved at once: the analysis has nothing to show.
-    if (!screen.waited() || screen.message() == "spel opgelost") {
+    if (first == nullptr || first->kind == AnalysisFrame::Kind::ended) {
         return noHint(HintOutcome::nothingFound, "geen tip: de analyse vindt hier niets");
     }
-    return {HintOutcome::step, screen.marks(), withoutTrailer(screen.message())};
+    return {HintOutcome::step, *first->step, stepText(*first->step)};
 }
 
 }  // namespace vakkoor

@@ -6,26 +6,11 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "analysis_screen.h"
+#include "analysis_step.h"
 #include "board.h"
 
 namespace vakkoor {
-
-// One mark a step draws on a cell.
-struct StepMark {
-    enum class Kind : std::uint8_t { crossedOption, framedOption, framedCell, redDigit };
-    Kind kind;
-    std::uint8_t nr;
-    std::uint8_t digit;  // 0 for a framed cell
-    Rgb colour;          // of a frame
-
-    bool operator==(const StepMark& other) const {
-        return kind == other.kind && nr == other.nr && digit == other.digit &&
-               colour == other.colour;
-    }
-};
 
 // How a hint turned out.
 enum class HintOutcome : std::uint8_t {
@@ -37,8 +22,8 @@ enum class HintOutcome : std::uint8_t {
 
 struct Hint {
     HintOutcome outcome;
-    std::vector<StepMark> marks;  // in the order the analysis draws them
-    std::string message;          // the step's own message, or the reason for none
+    AnalysisStep step;    // the step, with its marks, where there is one
+    std::string message;  // the step's own message, or the reason for none
 };
 
 // The first step the analysis shows from board's digits and options; board is not changed.

@@ -283,9 +283,18 @@ bool Probe::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint
     return emptyCell != 0;
 }
 
-// Crosses out what the failed trial removed outside the probed cell, draws the trial digit and
-// frames the cell left without options.
-void Probe::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t emptyCell) {
+// The step of a failed trial: it crosses out what the trial removed outside the probed cell,
+// draws the trial digit and frames the cell left without options; it removes the digit.
+void Probe::describeFailedTrial(std::uint8_t k, std::uint8_t probed, std::uint8_t d,
+                                std::uint8_t emptyCell) {
+    AnalysisStep& step = context_.step;
+    step.clear();
+    step.rule = StepRule::probe;
+    step.size = k;
+    step.cell = probed;
+    step.digit = d;
+    step.emptyCell = emptyCell;
+    step.removes[probed] = digitMask(d);
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         if (nr == probed) {
             continue;
@@ -294,12 +303,12 @@ void Probe::showFailedTrial(std::uint8_t probed, std::uint8_t d, std::uint8_t em
         const Mask removed = context_.grid[c.x][c.y].options ^ probeGrid[c.x][c.y];
         for (std::uint8_t digit = 1; digit <= 9; ++digit) {
             if (removed & digitMask(digit)) {
-                context_.show().crossOption(nr, digit);
+                step.marks.push_back({StepMark::Kind::crossedOption, nr, digit, 0});
             }
         }
     }
-    context_.show().redDigit(probed, d);
-    context_.show().frameCell(emptyCell, rgbRed);
+    step.marks.push_back({StepMark::Kind::redDigit, probed, d, 0});
+    step.marks.push_back({StepMark::Kind::framedCell, emptyCell, 0, rgbRed});
 }
 
 bool Probe::probeStep() {
@@ -330,16 +339,7 @@ bool Probe::probeStep() {
                     !trialFails(c.x, c.y, d, k, emptyCell, reducible)) {
                     continue;
                 }
-                context_.report(StepRule::probe, k);
-                showFailedTrial(n, d, emptyCell);
-                context_.show().setMessage("kolom " + std::to_string(c.x) + " rij " + std::to_string(c.y) +
-                                  " optie " + std::to_string(d) + " --> nul optie veld" +
-                                  stepTrailer);
-                context_.waitStep();
-                context_.show().setMessage(stepTrailer);
-                context_.grid[c.x][c.y].options &= allOptions ^ digitMask(d);
-                context_.show().paintBoard();
-                context_.waitStep();
+                describeFailedTrial(k, n, d, emptyCell);
                 return true;
             }
         }

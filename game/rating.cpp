@@ -14,7 +14,7 @@ namespace vakkoor {
 namespace {
 
 // The level a step stands for.
-int levelOfStep(const ShownStep& step) {
+int levelOfStep(const AnalysisStep& step) {
     switch (step.rule) {
         case StepRule::subset:
             return step.size == 1 ? levelEasy : levelMedium;
@@ -29,34 +29,13 @@ int levelOfStep(const ShownStep& step) {
     return levelEasy;
 }
 
-// Counts the steps and notes the strongest rule; stops the analysis once a rule above the
-// ceiling showed a step.
-class LevelObserver : public StepObserver {
-  public:
-    LevelObserver(Analysis& analysis, int ceiling) : analysis_(analysis), ceiling_(ceiling) {}
-
-    void stepShown(const ShownStep& step) override {
-        ++steps;
-        strongest = std::max(strongest, levelOfStep(step));
-        if (strongest > ceiling_) {
-            analysis_.stopAnalysis();
-        }
-    }
-
-    int steps = 0;
-    int strongest = levelEasy;
-
-  private:
-    Analysis& analysis_;
-    int ceiling_;
-};
-
 struct Analysed {
     int level;
     int steps;
 };
 
-// The whole analysis of the givens from fresh options, on a grid of its own with no screen.
+// The whole analysis of the givens from fresh options, on a grid of its own: the steps it
+// shows and the strongest rule among them, stopped once a rule above the ceiling showed one.
 Analysed analyseGivens(const Filling& givens, int ceiling) {
     Board cells{};
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
@@ -65,13 +44,24 @@ Analysed analyseGivens(const Filling& givens, int ceiling) {
     }
     makeOptions(cells);
     Analysis analysis(cells);
-    LevelObserver observer(analysis, ceiling);
-    analysis.observer = &observer;
-    const AnalysisEnd end = analysis.analyse();
-    if (observer.strongest > ceiling) {
-        return {ceiling + 1, observer.steps};
+    int steps = 0;
+    int strongest = levelEasy;
+    Generator<AnalysisFrame> frames = analysis.frames();
+    while (const AnalysisFrame* frame = frames.next()) {
+        if (frame->kind != AnalysisFrame::Kind::stepFound) {
+            continue;
+        }
+        ++steps;
+        strongest = std::max(strongest, levelOfStep(*frame->step));
+        // Missing options never clear; past the ceiling the level is known.
+        if (strongest > ceiling || frame->step->rule == StepRule::missingOptions) {
+            analysis.halt();
+        }
     }
-    return {end == AnalysisEnd::solved ? observer.strongest : levelUnanalysed, observer.steps};
+    if (strongest > ceiling) {
+        return {ceiling + 1, steps};
+    }
+    return {analysis.end() == AnalysisEnd::solved ? strongest : levelUnanalysed, steps};
 }
 
 }  // namespace

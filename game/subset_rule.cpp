@@ -8,6 +8,12 @@
 
 namespace vakkoor {
 
+void SubsetRule::loadUnit(std::uint8_t u) {
+    for (std::uint8_t k = 1; k <= 9; ++k) {
+        unitBuf[k] = cellAtNr(context_.grid, memberCell(u, k)).options;
+    }
+}
+
 // Marks the options of the chosen positions green and crosses them out elsewhere.
 void SubsetRule::markNaked(Mask in) {
     for (std::uint8_t p = 1; p <= 9; ++p) {
@@ -29,6 +35,33 @@ void SubsetRule::markHidden(Mask out) {
     }
 }
 
+// The step of the current combination: per member in order, each digit crossed out or framed.
+void SubsetRule::describe(std::uint8_t kind, std::uint8_t k, std::uint8_t u, Mask digits) {
+    AnalysisStep& step = context_.step;
+    step.clear();
+    step.rule = kind == skMissing ? StepRule::missingOptions : StepRule::subset;
+    step.size = k;
+    step.kind = kind;
+    step.unit = u;
+    step.positions = combiMask;
+    step.digits = digits;
+    if (kind == skMissing) {
+        return;
+    }
+    for (std::uint8_t p = 1; p <= 9; ++p) {
+        const std::uint8_t cell = memberCell(u, p);
+        step.removes[cell] = crossMarks[p];
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            if (crossMarks[p] & digitMask(d)) {
+                step.marks.push_back({StepMark::Kind::crossedOption, cell, d, 0});
+            }
+            if (boxMarks[p] & digitMask(d)) {
+                step.marks.push_back({StepMark::Kind::framedOption, cell, d, rgbStepFrame});
+            }
+        }
+    }
+}
+
 bool SubsetRule::subsetStep(std::uint8_t k, std::uint8_t u) {
     loadUnit(u);
     const Combinations& combinations = combinationsOfSize[k];
@@ -42,8 +75,7 @@ bool SubsetRule::subsetStep(std::uint8_t k, std::uint8_t u) {
         const std::uint8_t nIn = digitsIn(in);
         const std::uint8_t nOut = digitsIn(out);
         if (nIn == 0 || nOut == 0 || nIn + nOut <= 8) {
-            context_.report(StepRule::missingOptions, k);
-            showStep(skMissing, u);
+            describe(skMissing, k, u, 0);
             return true;
         }
         // Either test crosses out only digits that lie both inside and outside the combination.
@@ -54,14 +86,11 @@ bool SubsetRule::subsetStep(std::uint8_t k, std::uint8_t u) {
         std::fill(std::begin(boxMarks), std::end(boxMarks), Mask{0});
         if (nIn == k) {
             markNaked(in);
-            context_.report(StepRule::subset, k);
-            showStep(skNaked, u);
+            describe(skNaked, k, u, in);
         } else {
             markHidden(out);
-            context_.report(StepRule::subset, k);
-            showStep(skHidden, u);
+            describe(skHidden, k, u, static_cast<Mask>(allOptions ^ out));
         }
-        applyStep(u);
         return true;
     }
     return false;

@@ -4,18 +4,11 @@
 
 namespace vakkoor {
 
-void TripleRule::markGreen(std::uint8_t x, std::uint8_t y, Mask mask) {
+void TripleRule::mark(StepMark::Kind kind, const CellXY& c, Mask mask) {
+    const Rgb colour = kind == StepMark::Kind::framedOption ? rgbStepFrame : 0;
     for (std::uint8_t d = 1; d <= 9; ++d) {
         if (mask & digitMask(d)) {
-            context_.show().frameOption(cellNr(x, y), d, rgbStepFrame);
-        }
-    }
-}
-
-void TripleRule::markCrossed(std::uint8_t x, std::uint8_t y, Mask mask) {
-    for (std::uint8_t d = 1; d <= 9; ++d) {
-        if (mask & digitMask(d)) {
-            context_.show().crossOption(cellNr(x, y), d);
+            context_.step.marks.push_back({kind, cellNr(c.x, c.y), d, colour});
         }
     }
 }
@@ -27,6 +20,9 @@ struct TripleRule::TripleCells {
     bool inTriple[9];
     CellXY groupRest[6];
     StepRule rule;
+    std::uint8_t lineUnit;  // the line's unit
+    std::uint8_t group;     // the group's unit
+    std::uint8_t triple;
 };
 
 namespace {
@@ -34,6 +30,9 @@ namespace {
 TripleRule::TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
     TripleRule::TripleCells cells{};
     cells.rule = StepRule::rowTriple;
+    cells.lineUnit = r;
+    cells.group = static_cast<std::uint8_t>(18 + groupAt(static_cast<std::uint8_t>(3 * t), r));
+    cells.triple = t;
     for (std::uint8_t x = 1; x <= 9; ++x) {
         cells.line[x - 1] = {x, r};
         cells.inTriple[x - 1] = (x - 1) / 3 + 1 == t;
@@ -54,6 +53,9 @@ TripleRule::TripleCells rowTripleCells(std::uint8_t t, std::uint8_t r) {
 TripleRule::TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
     TripleRule::TripleCells cells{};
     cells.rule = StepRule::colTriple;
+    cells.lineUnit = static_cast<std::uint8_t>(9 + c);
+    cells.group = static_cast<std::uint8_t>(18 + groupAt(c, static_cast<std::uint8_t>(3 * t)));
+    cells.triple = t;
     for (std::uint8_t y = 1; y <= 9; ++y) {
         cells.line[y - 1] = {c, y};
         cells.inTriple[y - 1] = (y - 1) / 3 + 1 == t;
@@ -71,15 +73,10 @@ TripleRule::TripleCells colTripleCells(std::uint8_t c, std::uint8_t t) {
     return cells;
 }
 
-std::string tripleName(const char* line, std::uint8_t n, std::uint8_t t) {
-    return std::string(line) + "[" + std::to_string(n) + "] drietal[" + std::to_string(t) + "]";
-}
-
 }  // namespace
 
-// Shows, applies and reports one triple step; false, with nothing shown, when both rests
-// allow the same digits.
-bool TripleRule::tripleStep(const TripleCells& cells, const std::string& name) {
+// Describes one triple step; false, with nothing found, when both rests allow the same digits.
+bool TripleRule::tripleStep(const TripleCells& cells) {
     const auto cellAt = [this](const CellXY& c) -> TCell& { return context_.grid[c.x][c.y]; };
     Mask lineRest = 0;
     for (int i = 0; i < 9; ++i) {
@@ -95,50 +92,44 @@ bool TripleRule::tripleStep(const TripleCells& cells, const std::string& name) {
         return false;
     }
     const Mask keep = lineRest & groupRest;
-    const Mask mark = allOptions ^ keep;
+    const Mask removed = allOptions ^ keep;
 
+    AnalysisStep& step = context_.step;
+    step.clear();
+    step.rule = cells.rule;
+    step.unit = cells.lineUnit;
+    step.group = cells.group;
+    step.triple = cells.triple;
+    step.digits = keep;
     for (int i = 0; i < 9; ++i) {
         const CellXY c = cells.line[i];
-        const Mask m = cellAt(c).options & mark;
+        const Mask m = cellAt(c).options & removed;
         if (m == 0) {
             continue;
         }
         if (!cells.inTriple[i]) {
-            markCrossed(c.x, c.y, m);
+            mark(StepMark::Kind::crossedOption, c, m);
+            step.removes[cellNr(c.x, c.y)] = m;
         } else if (cellAt(c).kind == CellKind::ckFree) {
-            markGreen(c.x, c.y, m);
+            mark(StepMark::Kind::framedOption, c, m);
         }
     }
     for (const CellXY& c : cells.groupRest) {
-        const Mask m = cellAt(c).options & mark;
+        const Mask m = cellAt(c).options & removed;
         if (m != 0) {
-            markCrossed(c.x, c.y, m);
+            mark(StepMark::Kind::crossedOption, c, m);
+            step.removes[cellNr(c.x, c.y)] = m;
         }
     }
-    context_.report(cells.rule, 0);
-    context_.show().setMessage(name + stepTrailer);
-    context_.waitStep();
-
-    for (int i = 0; i < 9; ++i) {
-        if (!cells.inTriple[i]) {
-            cellAt(cells.line[i]).options &= keep;
-        }
-    }
-    for (const CellXY& c : cells.groupRest) {
-        cellAt(c).options &= keep;
-    }
-    context_.show().paintBoard();
-    context_.show().setMessage(stepTrailer);
-    context_.waitStep();
     return true;
 }
 
 bool TripleRule::rowTriple(std::uint8_t t, std::uint8_t r) {
-    return tripleStep(rowTripleCells(t, r), tripleName("rij", r, t));
+    return tripleStep(rowTripleCells(t, r));
 }
 
 bool TripleRule::colTriple(std::uint8_t c, std::uint8_t t) {
-    return tripleStep(colTripleCells(c, t), tripleName("kolom", c, t));
+    return tripleStep(colTripleCells(c, t));
 }
 
 }  // namespace vakkoor

@@ -197,9 +197,9 @@ TEST_F(AnalysisDriverTest, AnalyseAgainAfterTheEndStartsFromTheCurrentOptions) {
     EXPECT_EQ(allOptionsText(), plain.options);
 }
 
-// Choosing analyse while a step waits: the step is completed, the analysis unwinds, and a
-// fresh one starts from the board as it is then, never inside the first. The parameter is the
-// wait at which analyse is chosen.
+// Choosing analyse while a step waits: the step is completed, the end announced, and a fresh
+// analysis starts from the board as it is then. The parameter is the wait at which analyse is
+// chosen.
 class AnalyseChosenDuringAWaitTest : public AnalysisTest,
                                      public ::testing::WithParamInterface<std::size_t> {};
 
@@ -217,7 +217,6 @@ TEST_P(AnalyseChosenDuringAWaitTest, RestartsOnceUnwound) {
     expected.insert(expected.end(), plain.waits.begin() + 2, plain.waits.end());
     EXPECT_EQ(screen.waits, expected);
     EXPECT_EQ(allOptionsText(), plain.options);
-    EXPECT_EQ(screen.deepestDispatch, 1);
     EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "message einde analyse"), 1);
     EXPECT_EQ(screen.message, "einde analyse");
 }
@@ -225,31 +224,33 @@ TEST_P(AnalyseChosenDuringAWaitTest, RestartsOnceUnwound) {
 INSTANTIATE_TEST_SUITE_P(FirstOrSecondWait, AnalyseChosenDuringAWaitTest,
                          ::testing::Values(std::size_t{0}, std::size_t{1}));
 
-class CancelledRestartTest : public AnalysisTest,
+// Escape or another mode right after analyse was chosen again: the fresh analysis has started,
+// and it is the one that stops at its first wait.
+class StopAfterRestartTest : public AnalysisTest,
                              public ::testing::WithParamInterface<std::deque<UserAction>> {};
 
-TEST_P(CancelledRestartTest, EscapeOrAnotherModeWhileUnwindingCancelsTheRestart) {
+TEST_P(StopAfterRestartTest, StopsTheFreshAnalysis) {
     const std::string puzzle = readCollection("norvig_easy50.txt").front();
     const PlainRun plain = plainRun(puzzle);
     loadLine(puzzle);
     screen.script = GetParam();
     startAnalysis();
     EXPECT_EQ(screen.waits,
-              (std::vector<std::string>{plain.waits[0], plain.waits[1], " einde analyse"}));
+              (std::vector<std::string>{plain.waits[0], plain.waits[1], " einde analyse",
+                                        plain.waits[2], plain.waits[3], " einde analyse"}));
     EXPECT_EQ(screen.message, "einde analyse");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, CancelledRestartTest,
-    ::testing::Values(std::deque<UserAction>{A::chooseAnalyse, A::escape},
-                      std::deque<UserAction>{A::chooseAnalyse, A::nothing, A::chooseOtherMode}));
+INSTANTIATE_TEST_SUITE_P(Scripts, StopAfterRestartTest,
+                         ::testing::Values(std::deque<UserAction>{A::chooseAnalyse, A::escape},
+                                           std::deque<UserAction>{A::chooseAnalyse, A::nothing,
+                                                                  A::chooseOtherMode}));
 
 TEST_F(AnalysisDriverTest, AnalyseChosenWhileSolvedWaitsShowsItAgain) {
     loadLine(solvedGrid);
     screen.script = {A::chooseAnalyse};
     startAnalysis();
     EXPECT_EQ(screen.waits, (std::vector<std::string>{"spel opgelost", "spel opgelost"}));
-    EXPECT_EQ(screen.deepestDispatch, 1);
     EXPECT_EQ(screen.message, "einde analyse");
 }
 

@@ -35,23 +35,23 @@ inline std::string allOptionsText(const Board& cells) {
 inline Board analyseLine(const std::string& puzzle, RecordingScreen& screen) {
     Board cells = boardWithGivens(puzzle);
     Analysis analysis(cells);
-    analysis.screen = &screen;
-    screen.analysis = &analysis;
-    analysis.startAnalysis();
-    screen.analysis = nullptr;
+    screen.follow(analysis);
     return cells;
 }
 
 class AnalysisTest : public ::testing::Test {
   protected:
-    AnalysisTest() {
-        board.clear();
-        analysis.screen = &screen;
-        screen.analysis = &analysis;
-    }
+    AnalysisTest() { board.clear(); }
 
     void loadLine(const std::string& line) { board = boardWithGivens(line); }
-    void startAnalysis() { analysis.startAnalysis(); }
+    void startAnalysis() { screen.follow(analysis); }
+    // A rule's answer: when it found a step, the step is shown as a run shows it.
+    bool shown(bool found) {
+        if (found) {
+            screen.showFoundStep(analysis);
+        }
+        return found;
+    }
     TCell& cellAtNr(std::uint8_t nr) { return board.at(nr); }
     void setOptions(std::uint8_t x, std::uint8_t y, const std::string& digits) {
         board[x][y].options = maskOf(digits);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An analysis on a grid of its own: unattended, observed, beside the window's analysis, and the
-// commands that wait for a halted analysis to unwind.
+// An analysis on a grid of its own: unattended, frame by frame, beside the window's analysis,
+// and the commands given while a step waits or once it was stopped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +16,10 @@ namespace {
 using A = UserAction;
 const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
 
-class StepLog : public StepObserver {
-  public:
-    std::vector<ShownStep> steps;
-    void stepShown(const ShownStep& step) override { steps.push_back(step); }
+// The rule and size of a step shown.
+struct ShownStep {
+    StepRule rule;
+    std::uint8_t size;
 };
 
 struct Outcome {
@@ -31,10 +31,18 @@ struct Outcome {
 Outcome analyseOwnGrid(const std::string& puzzle) {
     Board cells = boardWithGivens(puzzle);
     Analysis analysis(cells);
-    StepLog log;
-    analysis.observer = &log;
-    const AnalysisEnd end = analysis.analyse();
-    return {end, log.steps, allOptionsText(cells)};
+    std::vector<ShownStep> steps;
+    Generator<AnalysisFrame> frames = analysis.frames();
+    while (const AnalysisFrame* frame = frames.next()) {
+        if (frame->kind == AnalysisFrame::Kind::stepFound) {
+            steps.push_back({frame->step->rule, frame->step->size});
+            // Unattended, as analyse() runs it: missing options never clear.
+            if (frame->step->rule == StepRule::missingOptions) {
+                analysis.halt();
+            }
+        }
+    }
+    return {analysis.end(), steps, allOptionsText(cells)};
 }
 
 // The rule and size of a step as its description on the window shows them.
@@ -159,36 +167,32 @@ TEST_F(AnalysisInstanceTest, EveryStepIsReportedOnceWhenShown) {
     setOptions(1, 1, "47");
     setOptions(2, 1, "47");
     setOptions(9, 9, "5");
-    StepLog log;
-    analysis.observer = &log;
     screen.script = {A::space, A::space, A::escape};
     startAnalysis();
-    analysis.observer = nullptr;
-    ASSERT_EQ(log.steps.size(), 2u);
-    EXPECT_EQ(log.steps[0].rule, StepRule::subset);
-    EXPECT_EQ(log.steps[0].size, 1);
-    EXPECT_EQ(log.steps[1].rule, StepRule::subset);
-    EXPECT_EQ(log.steps[1].size, 1);
+    ASSERT_EQ(screen.steps.size(), 2u);
+    EXPECT_EQ(screen.steps[0].rule, StepRule::subset);
+    EXPECT_EQ(screen.steps[0].size, 1);
+    EXPECT_EQ(screen.steps[1].rule, StepRule::subset);
+    EXPECT_EQ(screen.steps[1].size, 1);
 }
 
-// Escape and a command in the same dispatch cycle: the halted step still lands on the board it
-// was found on, and the command runs only once the analysis has unwound. The parameter is the
-// wait at which it happens.
+// Escape and a command in the same turn: the stopped step still lands on the board it was found
+// on, and the command then runs, after the end was announced, on a board that no analysis has.
+// The parameter is the wait at which it happens.
 class CommandAfterEscapeTest : public AnalysisTest,
                                public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(CommandAfterEscapeTest, WaitsForTheUnwind) {
+TEST_P(CommandAfterEscapeTest, RunsOnceTheStepIsFinished) {
     setOptions(9, 9, "5");
     screen.script.assign(GetParam(), A::space);
     screen.script.push_back(A::escapeAndButton);
     startAnalysis();
 
-    EXPECT_EQ(screen.busyAnswers, (std::vector<bool>{true}));
+    EXPECT_EQ(screen.busyAnswers, (std::vector<bool>{false}));
     EXPECT_EQ(optionsAt(1, 9), "12346789");
     const std::vector<std::string> tail(screen.log.end() - 3, screen.log.end());
-    EXPECT_EQ(tail,
-              (std::vector<std::string>{"wait  einde analyse", "message einde analyse", "command"}));
-    EXPECT_FALSE(analysis.analyseBusy([] { FAIL() << "no analysis runs"; }));
+    EXPECT_EQ(tail, (std::vector<std::string>{"wait  einde analyse", "message einde analyse",
+                                              "command"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstOrSecondWait, CommandAfterEscapeTest,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,43 +13,39 @@ namespace {
 using A = UserAction;
 const std::string trailer = "    verder: <spatiebalk>; stop:<escape>";
 
-using WaitStepTest = AnalysisTest;
+using AnalysisRunTest = AnalysisTest;
 
-TEST_F(WaitStepTest, HaltSetOnEntryEndsAfterExactlyOneCycle) {
-    analysis.halt();
-    screen.script = {A::nothing, A::nothing};
-    analysis.waitStep();
-    EXPECT_EQ(screen.cycles, (std::vector<bool>{false}));
-    EXPECT_FALSE(analysis.stepWaits());
+TEST_F(AnalysisRunTest, AFrameWaitsThroughTurnsWithoutAKeyUntilTheSpaceBar) {
+    setOptions(9, 9, "5");
+    screen.script = {A::nothing, A::nothing, A::space, A::escape};
+    startAnalysis();
+    EXPECT_EQ(screen.cycles, (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(screen.waits,
+              (std::vector<std::string>{"rij 9:  Velden[9] (veld met 1 optie)" + trailer, trailer,
+                                        " einde analyse"}));
+}
+
+TEST_F(AnalysisRunTest, EscapeHaltsTheAnalysisAndPassesTheRestAtOnce) {
+    setOptions(9, 9, "5");
+    screen.script = {A::escape, A::space, A::space};
+    startAnalysis();
     EXPECT_TRUE(analysis.halted());
+    EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(screen.script.size(), 2u);  // the frames after escape took no turn
 }
 
-TEST_F(WaitStepTest, BlocksForEventsUntilTheSpaceBar) {
-    screen.script = {A::nothing, A::nothing, A::space, A::nothing};
-    analysis.waitStep();
-    EXPECT_EQ(screen.cycles, (std::vector<bool>{false, true, true}));
-    EXPECT_FALSE(analysis.stepWaits());
-}
-
-TEST_F(WaitStepTest, EscapeEndsTheWaitAndHalts) {
-    screen.script = {A::nothing, A::escape, A::nothing};
-    analysis.waitStep();
-    EXPECT_EQ(screen.cycles.size(), 2u);
-    EXPECT_TRUE(analysis.halted());
-    EXPECT_FALSE(analysis.stepWaits());
-}
-
-TEST_F(WaitStepTest, GuardedButtonIsRefusedWhileWaitingAndTheWaitGoesOn) {
-    screen.setMessage("rij 1:  Velden[1] (veld met 1 optie)" + trailer);
-    screen.script = {A::guardedButton, A::space};
-    analysis.waitStep();
+TEST_F(AnalysisRunTest, GuardedButtonIsRefusedWhileAFrameWaitsAndTheWaitGoesOn) {
+    setOptions(9, 9, "5");
+    screen.script = {A::guardedButton, A::space, A::escape};
+    startAnalysis();
     EXPECT_EQ(screen.busyAnswers, (std::vector<bool>{true}));
-    EXPECT_EQ(screen.message, "verlaat analyse mode");
-    EXPECT_EQ(screen.cycles.size(), 2u);
-
-    screen.setMessage("vrij");
-    EXPECT_FALSE(analysis.analyseBusy([] { FAIL() << "nothing waits to run"; }));
-    EXPECT_EQ(screen.message, "vrij");
+    ASSERT_GE(screen.log.size(), 2u);
+    const auto refused =
+        std::find(screen.log.begin(), screen.log.end(), "message verlaat analyse mode");
+    ASSERT_NE(refused, screen.log.end());
+    EXPECT_EQ(*(refused - 1), "wait rij 9:  Velden[9] (veld met 1 optie)" + trailer);
+    EXPECT_EQ(screen.cycles, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "command"), 0);
 }
 
 TEST(UnitNameTest, NamesTheUnitWithinItsKind) {
@@ -74,33 +71,36 @@ TEST(FieldsTextTest, ListsThePositionsWithTheSuffixOfItsCount) {
     }
 }
 
-using UnitBufferTest = AnalysisTest;
-
-TEST_F(UnitBufferTest, GroupFiveVisitsItsCellsInMemberOrder) {
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        cellAtNr(nr).options = nr;  // every cell tells its number
-    }
-    analysis.subsets.loadUnit(23);
-    const std::vector<Mask> expected = {31, 32, 33, 40, 41, 42, 49, 50, 51};
-    EXPECT_EQ(std::vector<Mask>(analysis.subsets.unitBuf + 1, analysis.subsets.unitBuf + 10), expected);
-
-    const std::string before = allOptionsText();
-    analysis.subsets.storeUnit(23);
-    EXPECT_EQ(allOptionsText(), before);
-
-    analysis.subsets.paintUnit(23);
-    EXPECT_EQ(screen.log,
-              (std::vector<std::string>{"paint 31", "paint 32", "paint 33", "paint 40", "paint 41",
-                                        "paint 42", "paint 49", "paint 50", "paint 51"}));
+// A step of a subset with the given unit and removals, as a rule would describe it.
+AnalysisStep subsetStepOf(std::uint8_t unit, std::uint8_t kind, Mask positions) {
+    AnalysisStep step;
+    step.rule = StepRule::subset;
+    step.kind = kind;
+    step.size = optionCount(positions);
+    step.unit = unit;
+    step.positions = positions;
+    return step;
 }
 
-TEST_F(UnitBufferTest, StoreWritesOnlyTheUnitsOptions) {
+using StepValueTest = AnalysisTest;
+
+TEST_F(StepValueTest, AppliedSubsetRepaintsGroupFiveInMemberOrder) {
+    const AnalysisStep step = subsetStepOf(23, skNaked, maskOf("1"));
+    showFrame(screen, {AnalysisFrame::Kind::stepApplied, &step, AnalysisEnd::stuck});
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"paint 31", "paint 32", "paint 33", "paint 40",
+                                                    "paint 41", "paint 42", "paint 49", "paint 50",
+                                                    "paint 51", "message " + trailer}));
+}
+
+TEST_F(StepValueTest, ApplyingTakesOnlyTheRemovedOptionsOfTheNamedCells) {
     board[4][2].kind = CellKind::ckGiven;
     board[4][2].digit = 6;
-    analysis.subsets.loadUnit(13);  // column 4
-    analysis.subsets.unitBuf[2] = maskOf("6");
-    analysis.subsets.unitBuf[9] = maskOf("18");
-    analysis.subsets.storeUnit(13);
+    board[4][2].options = maskOf("6");
+    setOptions(4, 9, "189");
+    AnalysisStep step = subsetStepOf(13, skNaked, maskOf("2"));
+    step.removes[cellNr(4, 9)] = maskOf("9");
+    step.removes[cellNr(4, 2)] = maskOf("5");  // not an option there: nothing changes
+    applyStep(board, step);
     EXPECT_EQ(optionsAt(4, 2), "6");
     EXPECT_EQ(optionsAt(4, 9), "18");
     EXPECT_EQ(board[4][2].digit, 6);
@@ -108,50 +108,38 @@ TEST_F(UnitBufferTest, StoreWritesOnlyTheUnitsOptions) {
     EXPECT_EQ(optionsAt(5, 2), "123456789");
 }
 
-TEST_F(UnitBufferTest, PaintMarksCrossesBeforeFramingTheSameOption) {
-    analysis.subsets.crossMarks[3] = maskOf("57");
-    analysis.subsets.boxMarks[3] = maskOf("5");
-    analysis.subsets.boxMarks[9] = maskOf("1");
-    analysis.subsets.paintMarks(12);  // column 3: position 3 is cell 21, position 9 cell 75
+TEST_F(StepValueTest, AFoundStepDrawsItsMarksInOrderThenItsMessage) {
+    AnalysisStep step = subsetStepOf(12, skNaked, maskOf("3"));
+    step.marks = {{StepMark::Kind::crossedOption, 21, 5, 0},
+                  {StepMark::Kind::framedOption, 21, 5, rgbStepFrame},
+                  {StepMark::Kind::crossedOption, 21, 7, 0},
+                  {StepMark::Kind::framedOption, 75, 1, rgbStepFrame}};
+    showFrame(screen, {AnalysisFrame::Kind::stepFound, &step, AnalysisEnd::stuck});
     EXPECT_EQ(screen.log, (std::vector<std::string>{"cross 21 5", "frame 21 5 00d000", "cross 21 7",
-                                                    "frame 75 1 00d000"}));
+                                                    "frame 75 1 00d000",
+                                                    "message kolom 3:  Velden[3] (veld met 1 "
+                                                    "optie)" +
+                                                        trailer}));
 }
 
-TEST_F(UnitBufferTest, ApplyStepRemovesTheCrossedOptionsRepaintsAndWaits) {
-    setOptions(1, 5, "123");
-    setOptions(9, 5, "89");
-    analysis.subsets.loadUnit(5);
-    analysis.subsets.crossMarks[1] = maskOf("2");
-    analysis.subsets.crossMarks[9] = maskOf("89");
-    analysis.subsets.applyStep(5);
-    EXPECT_EQ(optionsAt(1, 5), "13");
-    EXPECT_EQ(optionsAt(9, 5), "");
-    EXPECT_EQ(optionsAt(2, 5), "123456789");
-    EXPECT_EQ(screen.waits, (std::vector<std::string>{trailer}));
-    EXPECT_EQ(screen.log.front(), "paint 37");
-    EXPECT_EQ(screen.log[8], "paint 45");
-}
-
-TEST_F(UnitBufferTest, ApplyStepWithoutCrossesStillRepaintsAndWaits) {
-    analysis.subsets.loadUnit(20);
+TEST_F(StepValueTest, AppliedStepWithoutRemovalsStillRepaints) {
     const std::string before = allOptionsText();
-    analysis.subsets.applyStep(20);
+    const AnalysisStep step = subsetStepOf(20, skNaked, maskOf("1"));
+    applyStep(board, step);
+    showFrame(screen, {AnalysisFrame::Kind::stepApplied, &step, AnalysisEnd::stuck});
     EXPECT_EQ(allOptionsText(), before);
-    EXPECT_EQ(screen.log.size(), 9u + 2u);  // nine cells, the trailer and the wait
-    EXPECT_EQ(screen.waits, (std::vector<std::string>{trailer}));
+    EXPECT_EQ(screen.log.size(), 9u + 1u);  // nine cells and the trailer
 }
 
-TEST_F(UnitBufferTest, ShowStepListsChosenOrOtherPositions) {
-    analysis.subsets.combiMask = maskOf("38");
-    analysis.subsets.showStep(skNaked, 11);
-    analysis.subsets.combiMask = maskOf("7");
-    analysis.subsets.showStep(skHidden, 25);
-    analysis.subsets.showStep(skMissing, 13);
-    EXPECT_EQ(screen.waits,
-              (std::vector<std::string>{
-                  "kolom 2:  Velden[3,8]" + trailer,
-                  "groep 7:  Velden[1,2,3,4,5,6,8,9] (enige veld voor optie)" + trailer,
-                  "ontbrekende opties  kolom 4:"}));
+TEST(StepMessageTest, ListsChosenOrOtherPositions) {
+    AnalysisStep missing = subsetStepOf(13, skMissing, 0);
+    missing.rule = StepRule::missingOptions;
+    EXPECT_EQ(shownMessage(subsetStepOf(11, skNaked, maskOf("38"))),
+              "kolom 2:  Velden[3,8]" + trailer);
+    EXPECT_EQ(shownMessage(subsetStepOf(25, skHidden, maskOf("7"))),
+              "groep 7:  Velden[1,2,3,4,5,6,8,9] (enige veld voor optie)" + trailer);
+    EXPECT_EQ(shownMessage(missing), "ontbrekende opties  kolom 4:");
+    EXPECT_EQ(stepText(subsetStepOf(11, skNaked, maskOf("38"))), "kolom 2:  Velden[3,8]");
 }
 
 }  // namespace

@@ -197,7 +197,9 @@ const OperationCase operationCases[] = {
      [] { return gameOfLine(readCollection("norvig_top95.txt").front()); },
      [](Game& game) {
          Analysis analysis(game.board());
-         game.analyse(analysis);
+         game.beginAnalysis();
+         analysis.analyse();
+         game.endAnalysis();
      },
      true},
 };

@@ -48,12 +48,10 @@ Board afterSteps(const std::string& puzzle, std::size_t steps) {
     }
     Analysis analysis(board);
     RecordingScreen screen;
-    screen.analysis = &analysis;
-    analysis.screen = &screen;
     // Each step waits twice, shown and applied; escape at the last step's second wait.
     screen.script.assign(2 * steps - 1, A::space);
     screen.script.push_back(A::escape);
-    analysis.startAnalysis();
+    screen.follow(analysis);
     return board;
 }
 
@@ -80,10 +78,8 @@ TEST_P(HintStepTest, IsTheFirstStepOfTheAnalysisFromTheSameBoard) {
     Board analysed = board;
     Analysis analysis(analysed);
     RecordingScreen screen;
-    screen.analysis = &analysis;
-    analysis.screen = &screen;
     screen.script = {A::escape};
-    analysis.startAnalysis();
+    screen.follow(analysis);
     ASSERT_FALSE(screen.waits.empty());
     const std::string& shown = screen.waits.front();
     ASSERT_NE(shown, "spel opgelost");
@@ -94,7 +90,7 @@ TEST_P(HintStepTest, IsTheFirstStepOfTheAnalysisFromTheSameBoard) {
     EXPECT_EQ(hint.message + (shown.size() > hint.message.size() ? trailer : ""), shown);
     EXPECT_EQ(hint.message.find("verder:"), std::string::npos);
     std::vector<std::string> marks;
-    for (const StepMark& mark : hint.marks) {
+    for (const StepMark& mark : hint.step.marks) {
         marks.push_back(recorded(mark));
     }
     EXPECT_EQ(marks, screen.marksBeforeWait(0));
@@ -121,8 +117,8 @@ TEST(HintTest, TheProbeStepsOfAHardPuzzleAreFoundToo) {
         }
         sawProbe = hint.message.find("--> nul optie veld") != std::string::npos;
         if (sawProbe) {
-            EXPECT_EQ(hint.marks.back().kind, StepMark::Kind::framedCell);
-            EXPECT_EQ(hint.marks[hint.marks.size() - 2].kind, StepMark::Kind::redDigit);
+            EXPECT_EQ(hint.step.marks.back().kind, StepMark::Kind::framedCell);
+            EXPECT_EQ(hint.step.marks[hint.step.marks.size() - 2].kind, StepMark::Kind::redDigit);
         }
     }
     EXPECT_TRUE(sawProbe);
@@ -150,7 +146,7 @@ TEST(HintTest, NoneWhereTheBoardCannotLeadToTheSolution) {
     const Hint hint = findHint(game.board());
     EXPECT_EQ(hint.outcome, HintOutcome::wrongDigit);
     EXPECT_EQ(hint.message, "geen tip: er staat een fout op het bord");
-    EXPECT_TRUE(hint.marks.empty());
+    EXPECT_TRUE(hint.step.marks.empty());
 }
 
 TEST(HintTest, NoneWithoutAUniqueSolution) {

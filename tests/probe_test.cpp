@@ -166,9 +166,9 @@ TEST_F(ProbeTest, TrialPlaceClearsTheDigitFromRowColumnAndGroup) {
 
 TEST_F(ProbeTest, BoardWithoutChoicesGivesNothing) {
     loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-    EXPECT_FALSE(analysis.probe.probeStep());
+    EXPECT_FALSE(shown(analysis.probe.probeStep()));
     setOptions(3, 3, "");
-    EXPECT_FALSE(analysis.probe.probeStep());
+    EXPECT_FALSE(shown(analysis.probe.probeStep()));
     EXPECT_TRUE(screen.log.empty());
 }
 
@@ -268,22 +268,6 @@ ProbeFinding probeByDefinition(const Board& board) {
     return {};
 }
 
-// The probe by definition on the board as it is when each probe step is reported.
-class ProbeByDefinition : public StepObserver {
-  public:
-    explicit ProbeByDefinition(const Board& board) : board_(board) {}
-
-    std::vector<ProbeFinding> findings;
-    void stepShown(const ShownStep& step) override {
-        if (step.rule == StepRule::probe) {
-            findings.push_back(probeByDefinition(board_));
-        }
-    }
-
-  private:
-    const Board& board_;
-};
-
 TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
     const std::vector<std::string> plb = readCollection("plb_hard20.txt");
     const std::vector<std::string> forum = readCollection("forum_hardest_1106.txt");
@@ -293,25 +277,28 @@ TEST_F(ProbeTest, AgreesWithTheDefinitionAlongWholeAnalyses) {
     std::size_t stepsCompared = 0;
     for (const std::string& puzzle : puzzles) {
         screen = RecordingScreen();
-        screen.analysis = &analysis;
         analysis.reset();
         loadLine(puzzle);
-        ProbeByDefinition definition(board);
-        analysis.observer = &definition;
+        // The probe by definition on the board as it is when each probe step is shown.
+        std::vector<ProbeFinding> findings;
+        screen.onStepShown = [this, &findings](const AnalysisStep& step) {
+            if (step.rule == StepRule::probe) {
+                findings.push_back(probeByDefinition(board));
+            }
+        };
         startAnalysis();
-        analysis.observer = nullptr;
 
         std::size_t shown = 0;
         for (std::size_t i = 0; i < screen.waits.size(); ++i) {
             if (screen.waits[i].find("--> nul optie veld") == std::string::npos) {
                 continue;
             }
-            ASSERT_LT(shown, definition.findings.size()) << puzzle;
-            EXPECT_EQ(screen.waits[i], definition.findings[shown].message) << puzzle;
-            EXPECT_EQ(screen.marksBeforeWait(i), definition.findings[shown].marks) << puzzle;
+            ASSERT_LT(shown, findings.size()) << puzzle;
+            EXPECT_EQ(screen.waits[i], findings[shown].message) << puzzle;
+            EXPECT_EQ(screen.marksBeforeWait(i), findings[shown].marks) << puzzle;
             ++shown;
         }
-        EXPECT_EQ(shown, definition.findings.size()) << puzzle;
+        EXPECT_EQ(shown, findings.size()) << puzzle;
         stepsCompared += shown;
         if (screen.waits.back() != "spel opgelost") {
             EXPECT_TRUE(probeByDefinition(board).message.empty()) << puzzle << ": the last probe";
@@ -333,7 +320,7 @@ void setThreeCellContradiction(Board& board) {
 TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
     setThreeCellContradiction(board);
     const std::string before = allOptionsText();
-    ASSERT_TRUE(analysis.probe.probeStep());
+    ASSERT_TRUE(shown(analysis.probe.probeStep()));
 
     std::vector<std::string> marks = {"cross 2 2", "cross 3 2", "cross 3 3", "cross 4 2",
                                       "cross 4 3"};
@@ -361,7 +348,7 @@ TEST_F(ProbeTest, ShowsTheFailedTrialAndRemovesOnlyItsDigit) {
 TEST_F(ProbeTest, HaltInTheFirstWaitStillRemovesTheDigit) {
     setThreeCellContradiction(board);
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(analysis.probe.probeStep());
+    EXPECT_TRUE(shown(analysis.probe.probeStep()));
     EXPECT_EQ(optionsAt(1, 1), "1");
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
 }
@@ -373,7 +360,7 @@ TEST_F(ProbeTest, FirstFailedTrialInCellOrderIsShown) {
     for (std::uint8_t x = 4; x <= 6; ++x) {
         setOptions(x, 5, "23");
     }
-    ASSERT_TRUE(analysis.probe.probeStep());
+    ASSERT_TRUE(shown(analysis.probe.probeStep()));
     EXPECT_EQ(screen.waits.front(), "kolom 4 rij 1 optie 2 --> nul optie veld" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(marks[marks.size() - 2], "red 4 2");

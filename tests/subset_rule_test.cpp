@@ -98,7 +98,7 @@ using SubsetStepTest = AnalysisTest;
 TEST_F(SubsetStepTest, SingleOptionIsFramedAndCrossedOutInTheRestOfTheRow) {
     setOptions(5, 3, "6");
     setOptions(2, 3, "16");
-    ASSERT_TRUE(analysis.subsets.subsetStep(1, 3));
+    ASSERT_TRUE(shown(analysis.subsets.subsetStep(1, 3)));
 
     std::vector<std::string> marks;
     for (int x = 1; x <= 9; ++x) {
@@ -121,7 +121,7 @@ TEST_F(SubsetStepTest, OnlyCellForADigitKeepsItAndLosesTheRest) {
         const std::uint8_t nr = memberCell(18 + 7, k);
         cellAtNr(nr).options = k == 7 ? maskOf("239") : maskOf("13456789");
     }
-    ASSERT_TRUE(analysis.subsets.subsetStep(1, 25));
+    ASSERT_TRUE(shown(analysis.subsets.subsetStep(1, 25)));
     const std::uint8_t seventh = memberCell(18 + 7, 7);
     ASSERT_EQ(seventh, 73);
     EXPECT_EQ(screen.marksBeforeWait(0),
@@ -136,8 +136,8 @@ TEST_F(SubsetStepTest, NakedPairIsCrossedOutInTheRestOfTheColumn) {
     setOptions(2, 3, "47");
     setOptions(2, 8, "47");
     setOptions(2, 5, "479");
-    ASSERT_FALSE(analysis.subsets.subsetStep(1, 11));
-    ASSERT_TRUE(analysis.subsets.subsetStep(2, 11));
+    ASSERT_FALSE(shown(analysis.subsets.subsetStep(1, 11)));
+    ASSERT_TRUE(shown(analysis.subsets.subsetStep(2, 11)));
     EXPECT_EQ(screen.waits.front(), "kolom 2:  Velden[3,8]" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 20 4 00d000"), 1);
@@ -155,7 +155,7 @@ TEST_F(SubsetStepTest, SubsetWithNothingElsewhereIsPassedOver) {
         setOptions(x, 1, "23456789");
     }
     setOptions(4, 1, "5");
-    ASSERT_TRUE(analysis.subsets.subsetStep(1, 1));
+    ASSERT_TRUE(shown(analysis.subsets.subsetStep(1, 1)));
     EXPECT_EQ(screen.waits.front(), "rij 1:  Velden[4] (veld met 1 optie)" + trailer);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SubsetStepTest, SolvedUnitGivesNoStepOfAnySize) {
     loadLine("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
     for (std::uint8_t k = 1; k <= 4; ++k) {
         for (std::uint8_t u = 1; u <= 27; ++u) {
-            EXPECT_FALSE(analysis.subsets.subsetStep(k, u)) << int(k) << " " << int(u);
+            EXPECT_FALSE(shown(analysis.subsets.subsetStep(k, u))) << int(k) << " " << int(u);
         }
     }
     EXPECT_TRUE(screen.log.empty());
@@ -188,7 +188,7 @@ TEST_P(IncompleteUnitTest, IsReportedWithoutMarks) {
         setOptions(x, 4, c.row[x - 1]);
     }
     const std::string before = allOptionsText();
-    EXPECT_TRUE(analysis.subsets.subsetStep(c.k, 4));
+    EXPECT_TRUE(shown(analysis.subsets.subsetStep(c.k, 4)));
     EXPECT_EQ(screen.waits, (std::vector<std::string>{"ontbrekende opties  rij 4:"}));
     EXPECT_TRUE(screen.marksBeforeWait(0).empty());
     EXPECT_EQ(allOptionsText(), before);
@@ -210,7 +210,7 @@ TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
     for (std::uint8_t x = 1; x <= 9; ++x) {
         setOptions(x, 6, "12345678");
     }
-    ASSERT_TRUE(analysis.subsets.subsetStep(1, 6));
+    ASSERT_TRUE(shown(analysis.subsets.subsetStep(1, 6)));
     EXPECT_EQ(screen.waits.front(),
               "rij 6:  Velden[2,3,4,5,6,7,8,9] (enige veld voor optie)" + trailer);
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
@@ -223,7 +223,7 @@ TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
 TEST_F(SubsetStepTest, HaltInTheFirstWaitStillAppliesTheStep) {
     setOptions(5, 3, "6");
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(analysis.subsets.subsetStep(1, 3));
+    EXPECT_TRUE(shown(analysis.subsets.subsetStep(1, 3)));
     EXPECT_EQ(optionsAt(1, 3), "12345789");
     EXPECT_EQ(screen.waits.size(), 2u);
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
@@ -232,7 +232,7 @@ TEST_F(SubsetStepTest, HaltInTheFirstWaitStillAppliesTheStep) {
 TEST_F(SubsetStepTest, HaltSetBeforeTheScanEndsItAfterOneCombination) {
     setOptions(5, 3, "6");
     analysis.halt();
-    EXPECT_FALSE(analysis.subsets.subsetStep(1, 3));
+    EXPECT_FALSE(shown(analysis.subsets.subsetStep(1, 3)));
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(optionsAt(1, 3), "123456789");
 }

@@ -122,7 +122,7 @@ TEST_P(TripleCaseTest, ShowsAndRemovesWhatOnlyOneRestAllows) {
     for (const CellOptions& cell : c.before) {
         setOptions(cell.x, cell.y, cell.digits);
     }
-    ASSERT_TRUE(c.call(analysis.triples));
+    ASSERT_TRUE(shown(c.call(analysis.triples)));
     EXPECT_EQ(screen.waits, (std::vector<std::string>{c.message, trailer}));
     EXPECT_EQ(screen.marksBeforeWait(0), c.marks);
     EXPECT_TRUE(screen.marksBeforeWait(1).empty());
@@ -139,7 +139,7 @@ TEST_P(FixedDigitInTripleTest, IsNeverFramed) {
         setOptions(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), "12345689");
     }
     board[5][4] = TCell{GetParam(), 7, digitMask(7)};
-    ASSERT_TRUE(analysis.triples.rowTriple(2, 4));
+    ASSERT_TRUE(shown(analysis.triples.rowTriple(2, 4)));
     const std::vector<std::string> marks = screen.marksBeforeWait(0);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 32 7 00d000"), 0);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "frame 31 7 00d000"), 1);
@@ -154,8 +154,8 @@ using TripleRuleTest = AnalysisTest;
 TEST_F(TripleRuleTest, EqualRestsGiveNothing) {
     for (std::uint8_t line = 1; line <= 9; ++line) {
         for (std::uint8_t t = 1; t <= 3; ++t) {
-            EXPECT_FALSE(analysis.triples.rowTriple(t, line));
-            EXPECT_FALSE(analysis.triples.colTriple(line, t));
+            EXPECT_FALSE(shown(analysis.triples.rowTriple(t, line)));
+            EXPECT_FALSE(shown(analysis.triples.colTriple(line, t)));
         }
     }
     // A digit that only the triple allows leaves both rests equal.
@@ -163,7 +163,7 @@ TEST_F(TripleRuleTest, EqualRestsGiveNothing) {
          cellsWith(row4Rest, "1234568") + cellsWith(group5Rest, "1234568")) {
         setOptions(cell.x, cell.y, cell.digits);
     }
-    EXPECT_FALSE(analysis.triples.rowTriple(2, 4));
+    EXPECT_FALSE(shown(analysis.triples.rowTriple(2, 4)));
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(optionsAt(1, 4), "1234568");
 }
@@ -173,7 +173,7 @@ TEST_F(TripleRuleTest, HaltInTheFirstWaitStillAppliesTheStep) {
         setOptions(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), "12345689");
     }
     screen.script = {A::escape, A::nothing};
-    EXPECT_TRUE(analysis.triples.rowTriple(2, 4));
+    EXPECT_TRUE(shown(analysis.triples.rowTriple(2, 4)));
     EXPECT_EQ(optionsAt(1, 4), "12345689");
     EXPECT_EQ(screen.cycles, (std::vector<bool>{false, false}));
     EXPECT_EQ(screen.log.back(), "wait " + trailer);

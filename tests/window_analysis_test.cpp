@@ -283,7 +283,7 @@ class WindowAnalysisTest : public QObject {
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits.size(), 1);
         QVERIFY(!w.form->isVisible());
-        QVERIFY(!w.form->analysis.stepWaits());
+        QVERIFY(!w.form->analysisRun->waits());
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
     }
 
@@ -302,7 +302,7 @@ class WindowAnalysisTest : public QObject {
         QVERIFY2(seen[1].endsWith(trailer) && seen[1] != trailer, qPrintable(seen[1]));
         QCOMPARE(w.form->mode, modePlay);
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));
-        QVERIFY(!w.form->analysis.stepWaits());
+        QVERIFY(!w.form->analysisRun->waits());
     }
 
     void selectorRowsAndTheEndedAnalysis() {
@@ -322,8 +322,9 @@ class WindowAnalysisTest : public QObject {
         QCOMPARE(w.form->selCell, 1);
         QCOMPARE(w.message(), QStringLiteral("nieuwe zet..."));
 
-        const AnalysisScript script(w, spaces(w, 1));
+        AnalysisScript script(w, spaces(w, 1));
         QTest::mouseClick(w.form->selectbox, Qt::LeftButton, {}, QPoint(50, 60));
+        script.play();
         QVERIFY(!script.overran);
         QCOMPARE(script.messagesAtWaits, QStringList{QStringLiteral("spel opgelost")});
         QCOMPARE(w.message(), QStringLiteral("einde analyse"));

@@ -47,12 +47,17 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
                            Qt::WindowCloseButtonHint),
       desktop(desktop_),
       boardScreen(std::make_unique<BoardScreen>(*this)),
+      analysisRun(std::make_unique<AnalysisRun>(analysis, *boardScreen)),
       newPuzzle(std::make_unique<NewPuzzle>(*this)),
       gameKeeper(std::make_unique<GameKeeper>(*this)),
       playHelp(std::make_unique<PlayHelp>(*this)),
       commandGuard(std::make_unique<CommandGuard>(*this)) {
     installAccessibility(*this);
-    analysis.screen = boardScreen.get();
+    // What the run changed is one step of the history.
+    analysisRun->ended = [this] {
+        game.endAnalysis();
+        boardChanged();
+    };
     setFixedSize(755, 724);
     setPalette(lightPalette());
     setWindowIcon(QIcon(QStringLiteral(":/vakkoor/vakkoor.png")));
@@ -209,7 +214,7 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
 }
 
 void TForm1::FormClose() {
-    analysis.stopAnalysis();
+    analysisRun->stop();
 }
 
 void TForm1::boardChanged() {

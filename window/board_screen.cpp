@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_screen.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include "form.h"
 #include "painting.h"
 
@@ -47,13 +44,6 @@ bool BoardScreen::optionsTicked() const {
 
 void BoardScreen::tickOptions() {
     form_.optionbox->setChecked(true);
-}
-
-void BoardScreen::processEvents(bool waitForEvent) {
-    // Waiting blocks in the event dispatcher, so a step that waits for a key uses no processor
-    // time; the flags change only inside the handlers that run here.
-    QCoreApplication::processEvents(waitForEvent ? QEventLoop::WaitForMoreEvents
-                                                 : QEventLoop::AllEvents);
 }
 
 }  // namespace vakkoor

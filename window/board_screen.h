@@ -23,7 +23,6 @@ class BoardScreen : public AnalysisScreen {
     void setMessage(const std::string& text) override;
     bool optionsTicked() const override;
     void tickOptions() override;
-    void processEvents(bool waitForEvent) override;
 
   private:
     TForm1& form_;

@@ -4,9 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "command_guard.h"
 #include "form.h"
-#include "painting.h"
 #include "modes.h"
+#include "painting.h"
 
 namespace vakkoor {
 
@@ -48,7 +49,7 @@ void TForm1::solveBtnClick() {
         setMessage(QStringLiteral("niet in PLAY mode"));
         return;
     }
-    if (analysis.analyseBusy([this] { solveBtnClick(); })) {
+    if (commandGuard->refusesDuringStep()) {
         return;
     }
     const SolveState found = game.solveNext();
@@ -61,7 +62,7 @@ void TForm1::solveBtnClick() {
 }
 
 void TForm1::recalcbuttonClick() {
-    if (analysis.analyseBusy([this] { recalcbuttonClick(); })) {
+    if (commandGuard->refusesDuringStep()) {
         return;
     }
     game.resetOptions();
@@ -69,7 +70,7 @@ void TForm1::recalcbuttonClick() {
 }
 
 void TForm1::orgBtnClick() {
-    if (analysis.analyseBusy([this] { orgBtnClick(); })) {
+    if (commandGuard->refusesDuringStep()) {
         return;
     }
     game.original();
@@ -78,7 +79,7 @@ void TForm1::orgBtnClick() {
 }
 
 void TForm1::userBtnClick() {
-    if (analysis.analyseBusy([this] { userBtnClick(); })) {
+    if (commandGuard->refusesDuringStep()) {
         return;
     }
     game.playerOriginal();
@@ -87,7 +88,7 @@ void TForm1::userBtnClick() {
 }
 
 void TForm1::clearBtnClick() {
-    if (analysis.analyseBusy([this] { clearBtnClick(); })) {
+    if (commandGuard->refusesDuringStep()) {
         return;
     }
     selectCell(*this, 0);
@@ -113,7 +114,7 @@ void TForm1::optionboxClick() {
 
 void TForm1::helpBtnClick() {
     setFocus();
-    if (analysis.analyseBusy([this] { helpBtnClick(); })) {
+    if (commandGuard->refusesDuringStep()) {
         return;
     }
     openPage(*this, helpAddress(), QStringLiteral("help"));

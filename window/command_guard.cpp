@@ -17,4 +17,12 @@ bool CommandGuard::refuses() {
     return false;
 }
 
+bool CommandGuard::refusesDuringStep() {
+    if (!form_.analysisRun->waits()) {
+        return false;
+    }
+    form_.setMessage(QStringLiteral("verlaat analyse mode"));
+    return true;
+}
+
 }  // namespace vakkoor

@@ -17,6 +17,9 @@ class CommandGuard {
 
     // True when no command may run now; the message line then says why.
     bool refuses();
+    // True while an analysis step waits, which refuses every command that would change the
+    // board or the message line under it; the message line then says "verlaat analyse mode".
+    bool refusesDuringStep();
 
     // A dialog of the window is open for as long as one of these lives.
     class DialogOpen {

@@ -27,7 +27,7 @@ bool always(const TForm1&) {
 // While an analysis step waits for a key, only the modes, the options switch, the logo and
 // closing work.
 bool boardFree(const TForm1& form) {
-    return !form.analysis.stepWaits();
+    return !form.analysisRun->waits();
 }
 
 bool fileCommandAllowed(const TForm1& form) {
@@ -197,12 +197,12 @@ const std::vector<Command> commands = {
     {CommandGroup::analysis,
      "verder met de analyse",
      {Qt::Key_Space},
-     [](const TForm1& form) { return form.analysis.stepWaits(); },
+     [](const TForm1& form) { return form.analysisRun->waits(); },
      [](TForm1& form) { form.FormKeyDown(Qt::Key_Space); }},
     {CommandGroup::analysis,
      "analyse stoppen",
      {Qt::Key_Escape},
-     [](const TForm1& form) { return form.analysis.stepWaits(); },
+     [](const TForm1& form) { return form.analysisRun->waits(); },
      [](TForm1& form) { form.FormKeyDown(Qt::Key_Escape); }},
 
     {CommandGroup::window,

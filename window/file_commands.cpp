@@ -71,7 +71,7 @@ void openDroppedFile(TForm1& form, const QString& path) {
 
 // A dropped file is opened, else the dropped text pasted.
 void openDropped(TForm1& form, const QString& file, const QString& text) {
-    if (refusedInAnalysis(form, [&form, file, text] { openDropped(form, file, text); })) {
+    if (refusedInAnalysis(form)) {
         return;
     }
     if (!file.isEmpty()) {
@@ -83,9 +83,9 @@ void openDropped(TForm1& form, const QString& file, const QString& text) {
 
 }  // namespace
 
-bool refusedInAnalysis(TForm1& form, std::function<void()> command) {
+bool refusedInAnalysis(TForm1& form) {
     form.setFocus();
-    if (form.analysis.analyseBusy(std::move(command))) {
+    if (form.commandGuard->refusesDuringStep()) {
         return true;
     }
     if (form.mode == Mode::modeAnalyse) {
@@ -143,7 +143,7 @@ void TForm1::puzzleReplaced() {
 }
 
 void TForm1::saveBtnClick() {
-    if (refusedInAnalysis(*this, [this] { saveBtnClick(); })) {
+    if (refusedInAnalysis(*this)) {
         return;
     }
     switch (saveGame(*this)) {
@@ -161,7 +161,7 @@ void TForm1::saveBtnClick() {
 }
 
 void TForm1::openBtnClick() {
-    if (refusedInAnalysis(*this, [this] { openBtnClick(); })) {
+    if (refusedInAnalysis(*this)) {
         return;
     }
     switch (openGame(*this)) {
@@ -180,7 +180,7 @@ void TForm1::openBtnClick() {
 }
 
 void TForm1::pastePuzzle() {
-    if (!refusedInAnalysis(*this, [this] { pastePuzzle(); })) {
+    if (!refusedInAnalysis(*this)) {
         openPuzzleText(*this, QGuiApplication::clipboard()->text(), "klembord");
     }
 }
@@ -196,7 +196,7 @@ void TForm1::copyPuzzle(bool everyDigit) {
 }
 
 void TForm1::showCollectionPuzzle(int step) {
-    if (refusedInAnalysis(*this, [this, step] { showCollectionPuzzle(step); })) {
+    if (refusedInAnalysis(*this)) {
         return;
     }
     const PuzzleCollection& collection = game.collection();

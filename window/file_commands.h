@@ -21,9 +21,9 @@ enum class FileResult : std::uint8_t { frCancelled, frDone, frFailed };
 FileLabel fileLabel(const std::string& path);
 
 // The guard of the commands that replace the game, which do nothing while the analysis has the
-// board: true, with the message why, while an analysis step waits or in analyse mode; command is
-// run again once a halted analysis has unwound. Else it clears the message and answers false.
-bool refusedInAnalysis(TForm1& form, std::function<void()> command);
+// board: true, with the message why, while an analysis step waits or in analyse mode. Else it
+// clears the message and answers false.
+bool refusedInAnalysis(TForm1& form);
 
 // "opslaan": the board under the name chosen in the dialog, in the form the name asks for. Only
 // a file written becomes the game's label.

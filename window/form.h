@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "analysis_run.h"
 #include "desktop.h"
 #include "game.h"
 #include "step_marks.h"
@@ -62,9 +63,11 @@ class TForm1 : public QWidget {
 
     // The puzzle in play; every change of it is one of its operations.
     Game game;
-    // The step-by-step analysis of the game's board, drawn through boardScreen->
+    // The step-by-step analysis of the game's board, and the run of it that analyse mode
+    // shows through boardScreen and drives with the space bar and escape.
     Analysis analysis{game.board()};
     std::unique_ptr<BoardScreen> boardScreen;
+    std::unique_ptr<AnalysisRun> analysisRun;
     // The selected cell, and the cell and option under the pointer; 0 for none.
     std::uint8_t selCell = 0;
     std::uint8_t hoverCell = 0;

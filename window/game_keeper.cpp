@@ -50,7 +50,7 @@ GameKeeper::GameKeeper(TForm1& form) : form_(form) {
     connect(&timer_, &QTimer::timeout, this, [this] {
         // A waiting analysis step has the board and the message line: the game is written once
         // the analysis is over.
-        if (form_.analysis.stepWaits()) {
+        if (form_.analysisRun->waits()) {
             timer_.start();
             return;
         }
@@ -103,7 +103,7 @@ void GameKeeper::writeNow() {
 }
 
 void resumePreviousGame(TForm1& form) {
-    if (refusedInAnalysis(form, [&form] { resumePreviousGame(form); })) {
+    if (refusedInAnalysis(form)) {
         return;
     }
     const std::optional<GameState>& previous = form.gameKeeper->previous();

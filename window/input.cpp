@@ -149,10 +149,8 @@ void TForm1::PaintBox1MouseMove(int X, int Y) {
     }
 }
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int X, int Y) {
-    if (analysis.deferWhileUnwinding([this, button, X, Y] { PaintBox1MouseDown(button, X, Y); })) {
-        return;
-    }
+// Where the click landed is the hover that the last pointer move recorded.
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int /*X*/, int /*Y*/) {
     if (hoverCell == 0 || mode == Mode::modeAnalyse) {
         return;
     }
@@ -174,14 +172,10 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int X, int Y) {
 void TForm1::FormKeyDown(Qt::Key key) {
     if (mode == Mode::modeAnalyse) {
         if (key == Qt::Key_Escape) {
-            analysis.stopAnalysis();
             setMode(*this, Mode::modePlay);
         } else if (key == Qt::Key_Space) {
-            analysis.continueStep();
+            analysisRun->goOn();
         }
-    }
-    if (analysis.deferWhileUnwinding([this, key] { FormKeyDown(key); })) {
-        return;
     }
     if (!handEdited(mode)) {
         return;
@@ -193,9 +187,6 @@ void TForm1::FormKeyDown(Qt::Key key) {
 }
 
 void TForm1::FormKeyPress(char key) {
-    if (analysis.deferWhileUnwinding([this, key] { FormKeyPress(key); })) {
-        return;
-    }
     if (selCell == 0 || key < '1' || key > '9') {
         return;
     }

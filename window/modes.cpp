@@ -45,8 +45,6 @@ void setMode(TForm1& form, Mode m) {
     const Mode old = form.mode;
     if (handEdited(old)) {
         selectCell(form, 0);
-    } else {
-        form.analysis.stopAnalysis();
     }
     form.mode = m;
     form.selectbox->update();
@@ -62,10 +60,13 @@ void setMode(TForm1& form, Mode m) {
             break;
         case Mode::modeAnalyse:
             selectCell(form, 0);
-            form.game.analyse(form.analysis);
-            form.boardChanged();
-            break;
+            form.game.beginAnalysis();
+            form.analysisRun->start();
+            return;
     }
+    // Leaving analyse mode while a step waits: the step is finished and the end announced after
+    // the new mode's message.
+    form.analysisRun->stop();
 }
 
 QString modeCaption(Mode m) {

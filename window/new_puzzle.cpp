@@ -62,7 +62,7 @@ NewPuzzle::~NewPuzzle() {
 
 void NewPuzzle::start(int level) {
     lastLevel = level;
-    if (job.running() || form_.analysis.analyseBusy([this, level] { start(level); })) {
+    if (job.running() || form_.commandGuard->refusesDuringStep()) {
         return;
     }
     if (form_.mode == Mode::modeAnalyse) {
@@ -125,7 +125,7 @@ bool NewPuzzle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void checkPuzzleCommand(TForm1& form) {
-    if (form.analysis.analyseBusy([&form] { checkPuzzleCommand(form); })) {
+    if (form.commandGuard->refusesDuringStep()) {
         return;
     }
     const PuzzleCheck check = checkBoard(form.game.board());

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "form.h"
-#include "painting.h"
-#include "new_puzzle.h"
+#include "command_guard.h"
 #include "drawing.h"
+#include "form.h"
 #include "hint.h"
+#include "new_puzzle.h"
+#include "painting.h"
 #include "puzzle.h"
 #include "puzzle_check.h"
 
@@ -56,12 +57,11 @@ bool onForm(const TForm1& form, QObject* watched) {
 }  // namespace
 
 bool PlayHelp::tipAllowed() const {
-    return form_.mode == Mode::modePlay && !form_.analysis.stepWaits() &&
-           !form_.newPuzzle->beingMade();
+    return form_.mode == Mode::modePlay && !form_.newPuzzle->beingMade();
 }
 
 void PlayHelp::showTip() {
-    if (form_.analysis.deferWhileUnwinding([this] { showTip(); }) || !tipAllowed()) {
+    if (!tipAllowed()) {
         return;
     }
     const Hint hint = findHint(form_.game.board());
@@ -71,7 +71,7 @@ void PlayHelp::showTip() {
         tipShown_ = true;
         QCoreApplication::instance()->installEventFilter(this);
         paintBoard(form_);
-        for (const StepMark& mark : hint.marks) {
+        for (const StepMark& mark : hint.step.marks) {
             drawStepMark(form_, mark);
         }
     }
@@ -107,7 +107,7 @@ bool PlayHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayHelp::toggleMistakes() {
-    if (form_.analysis.analyseBusy([this] { toggleMistakes(); })) {
+    if (form_.commandGuard->refusesDuringStep()) {
         return;
     }
     if (!mistakesShown_) {
@@ -132,7 +132,7 @@ void PlayHelp::solveGivens() {
 }
 
 void PlayHelp::toggleMarking() {
-    if (form_.analysis.analyseBusy([this] { toggleMarking(); })) {
+    if (form_.commandGuard->refusesDuringStep()) {
         return;
     }
     marking_ = !marking_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "command_guard.h"
 #include "form.h"
 #include "puzzle_picture.h"
 #include "rating.h"
@@ -28,7 +29,7 @@ QString printedCaption(const Board& board, const std::string& fileName) {
 }  // namespace
 
 void printPuzzle(TForm1& form) {
-    if (form.analysis.analyseBusy([&form] { printPuzzle(form); })) {
+    if (form.commandGuard->refusesDuringStep()) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

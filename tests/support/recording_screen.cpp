@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_screen.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace vakkoor::testing {
@@ -80,53 +79,106 @@ void RecordingScreen::tickOptions() {
     log.push_back("tick");
 }
 
-void RecordingScreen::processEvents(bool waitForEvent) {
-    cycles.push_back(waitForEvent);
-    if (!waitForEvent) {
-        waits.push_back(message);
-        log.push_back("wait " + message);
+void RecordingScreen::noteFrame(const AnalysisFrame& frame) {
+    waits.push_back(message);
+    log.push_back("wait " + message);
+    cycles.push_back(false);
+    if (frame.kind == AnalysisFrame::Kind::stepFound) {
+        steps.push_back(*frame.step);
+        if (onStepShown) {
+            onStepShown(*frame.step);
+        }
     }
-    UserAction action = UserAction::space;
+}
+
+UserAction RecordingScreen::nextAction() {
     if (waits.size() > waitLimit) {
-        action = UserAction::escape;
-    } else if (!script.empty()) {
-        action = script.front();
-        script.pop_front();
+        return UserAction::escape;
     }
-    ++dispatchDepth_;
-    deepestDispatch = std::max(deepestDispatch, dispatchDepth_);
-    perform(action);
-    --dispatchDepth_;
+    if (script.empty()) {
+        return UserAction::space;
+    }
+    const UserAction action = script.front();
+    script.pop_front();
+    return action;
+}
+
+void RecordingScreen::follow(Analysis& analysis) {
+    AnalysisRun run(analysis, *this);
+    bool freshFrame = false;
+    run.frameShown = [this, &freshFrame](const AnalysisFrame& frame) {
+        noteFrame(frame);
+        freshFrame = true;
+    };
+    run.start();
+    while (run.waits()) {
+        if (!freshFrame) {
+            cycles.push_back(true);
+        }
+        freshFrame = false;
+        perform(run, nextAction());
+    }
+}
+
+void RecordingScreen::waitAt(const AnalysisFrame& frame, Analysis& analysis) {
+    showFrame(*this, frame);
+    noteFrame(frame);
+    for (bool first = true; !analysis.halted(); first = false) {
+        if (!first) {
+            cycles.push_back(true);
+        }
+        const UserAction action = nextAction();
+        if (action == UserAction::space) {
+            return;
+        }
+        if (action == UserAction::escape) {
+            analysis.halt();
+        }
+    }
+}
+
+void RecordingScreen::showFoundStep(Analysis& analysis) {
+    const AnalysisStep& step = analysis.step;
+    waitAt({AnalysisFrame::Kind::stepFound, &step, AnalysisEnd::stuck}, analysis);
+    if (step.rule != StepRule::missingOptions) {
+        applyStep(analysis.grid, step);
+        waitAt({AnalysisFrame::Kind::stepApplied, &step, AnalysisEnd::stuck}, analysis);
+    }
 }
 
 // What the window's handlers do with the action while the mode is analyse.
-void RecordingScreen::perform(UserAction action) {
+void RecordingScreen::perform(AnalysisRun& run, UserAction action) {
     switch (action) {
         case UserAction::space:
-            analysis->continueStep();
+            run.goOn();
             break;
         case UserAction::escape:
         case UserAction::chooseOtherMode:
-            analysis->stopAnalysis();
+            run.stop();
             break;
         case UserAction::chooseAnalyse:
-            analysis->stopAnalysis();
-            analysis->startAnalysis();
+            run.start();
             break;
         case UserAction::guardedButton:
-            pressGuardedButton();
+            pressGuardedButton(run);
             break;
         case UserAction::escapeAndButton:
-            analysis->stopAnalysis();
-            pressGuardedButton();
+            run.stop();
+            pressGuardedButton(run);
             break;
         case UserAction::nothing:
             break;
     }
 }
 
-void RecordingScreen::pressGuardedButton() {
-    busyAnswers.push_back(analysis->analyseBusy([this] { log.push_back("command"); }));
+void RecordingScreen::pressGuardedButton(AnalysisRun& run) {
+    const bool refused = run.waits();
+    busyAnswers.push_back(refused);
+    if (refused) {
+        setMessage("verlaat analyse mode");
+    } else {
+        log.push_back("command");
+    }
 }
 
 std::string optionDigits(Mask options) {

@@ -11,13 +11,6 @@
 
 namespace vakkoor::testing {
 
-namespace {
-
-// Long enough for any analysis of a real puzzle between two waits.
-constexpr qint64 scriptDeadlineMs = 20000;
-
-}  // namespace
-
 bool FakeDesktop::execute(QWidget*, TFileDialog& dialog, const QString& startFolder,
                           const QString& offeredName) {
     dialogs.push_back({dialog.title, dialog.filter, dialog.defaultSuffix, dialog.forSaving,
@@ -78,11 +71,10 @@ WindowTest::WindowTest(const std::vector<std::string>& args, const QString& data
     }
     unansweredWaits.setInterval(200);
     QObject::connect(&unansweredWaits, &QTimer::timeout, [this] {
-        Analysis& analysis = form->analysis;
-        if (analysis.stepWaits() && !analysis.halted() && AnalysisScript::running == 0) {
+        if (form->analysisRun->waits() && script == nullptr) {
             QTest::qFail("the analysis waits for a key, but no script answers it", __FILE__,
                          __LINE__);
-            analysis.stopAnalysis();
+            form->analysisRun->stop();
         }
     });
     unansweredWaits.start();
@@ -116,14 +108,17 @@ std::string WindowTest::givens() const {
 
 void WindowTest::press(Qt::Key key) {
     QTest::keyClick(form.get(), key);
+    answerWaits();
 }
 
 void WindowTest::type(char ch) {
     QTest::keyClick(form.get(), ch);
+    answerWaits();
 }
 
 void WindowTest::click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton);
+    answerWaits();
 }
 
 void WindowTest::hover(std::uint8_t nr, std::uint8_t d) {
@@ -139,11 +134,13 @@ void WindowTest::clickCell(std::uint8_t nr, std::uint8_t d, Qt::MouseButton butt
     const QRect r = cellRect(nr);
     const QPoint at = d == 0 ? r.topLeft() + QPoint(4, 4) : optionFrame(nr, d) + QPoint(7, 8);
     QTest::mouseClick(form->PaintBox1, button, {}, at);
+    answerWaits();
 }
 
 void WindowTest::chooseMode(Mode m) {
     const int y[] = {0, 15, 45, 75};
     QTest::mouseClick(form->selectbox, Qt::LeftButton, {}, QPoint(50, y[static_cast<int>(m)]));
+    answerWaits();
 }
 
 void WindowTest::drop(QMimeData& data) {
@@ -170,12 +167,14 @@ void WindowTest::accessibleAction(QWidget* control, const QString& action, int c
         return;
     }
     actions->doAction(action);
+    answerWaits();
 }
 
 void WindowTest::triggerMenuEntry(const QString& text) {
     for (QAction* entry : form->commandMenu->actions()) {
         if (entry->text().section(QLatin1Char('\t'), 0, 0) == text) {
             entry->trigger();
+            answerWaits();
             return;
         }
     }
@@ -256,32 +255,61 @@ QAction* menuEntry(const WindowTest& w, const QString& text) {
     return nullptr;
 }
 
+void WindowTest::answerWaits() {
+    if (script != nullptr) {
+        script->play();
+    }
+}
+
+namespace {
+
+// Plays the script once the release of a key or a mouse button arrives: the press before it
+// has been handled.
+class ReleaseWatch : public QObject {
+  public:
+    explicit ReleaseWatch(AnalysisScript& script) : script_(script) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) {
+            script_.play();
+        }
+        return false;
+    }
+
+  private:
+    AnalysisScript& script_;
+};
+
+}  // namespace
+
 AnalysisScript::AnalysisScript(WindowTest& w_, std::vector<std::function<void()>> actions_)
-    : w(w_), actions(std::move(actions_)) {
-    ++running;
-    clock.start();
+    : w(w_), actions(std::move(actions_)), releaseWatch(std::make_unique<ReleaseWatch>(*this)) {
+    w.script = this;
+    QCoreApplication::instance()->installEventFilter(releaseWatch.get());
     timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+    QObject::connect(&timer, &QTimer::timeout, [this] { play(); });
     timer.start();
 }
 
 AnalysisScript::~AnalysisScript() {
-    --running;
+    w.script = nullptr;
 }
 
-void AnalysisScript::tick() {
-    Analysis& analysis = w.form->analysis;
-    // A halted analysis passes its waits on its own while it unwinds.
-    if (!analysis.stepWaits() || analysis.halted()) {
+void AnalysisScript::play() {
+    if (playing) {
         return;
     }
-    if (next < actions.size() && clock.elapsed() < scriptDeadlineMs) {
+    playing = true;
+    while (w.form->analysisRun->waits()) {
+        if (next == actions.size()) {
+            overran = true;
+            w.form->analysisRun->stop();
+            break;
+        }
         messagesAtWaits << w.message();
         actions[next++]();
-        return;
     }
-    overran = true;
-    analysis.stopAnalysis();
+    playing = false;
 }
 
 }  // namespace vakkoor::testing

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMimeData>
 #include <QRect>
@@ -61,6 +60,8 @@ class FakeDesktop : public Desktop {
     QString dataFolderPath = ownDataFolder.path();
 };
 
+class AnalysisScript;
+
 class WindowTest {
   public:
     // args: the command line after the program's name; dataFolder: where the game is kept
@@ -72,6 +73,8 @@ class WindowTest {
     std::unique_ptr<TForm1> form;
     // Fails the test and stops an analysis that waits with no script to answer it.
     QTimer unansweredWaits;
+    // The script alive now, which answers the analysis' waits after every input of this test.
+    AnalysisScript* script = nullptr;
 
     // Puts a puzzle line on the board as givens with fresh options and a fresh solver, and shows
     // it; the label, the history and the collection stay.
@@ -109,6 +112,10 @@ class WindowTest {
     bool shows(const QRect& area, const QColor& colour) const;
     // True when the one-pixel outline x1..x2-1, y1..y2-1 has colour all round.
     bool outlined(int x1, int y1, int x2, int y2, const QColor& colour) const;
+
+  private:
+    // After every input: a script alive answers the waits of an analysis it started.
+    void answerWaits();
 };
 
 // The colour of the logical pixel x, y of a picture of the screen (its top-left device pixel).
@@ -125,9 +132,10 @@ std::set<Option> framedOptions(const WindowTest& w, const QColor& colour);
 // The entry of the command menu with that text, the key column left aside; nullptr for none.
 QAction* menuEntry(const WindowTest& w, const QString& text);
 
-// Runs the actions in turn, each when the window's analysis waits for a key; when they are used
-// up while it still waits, or after a few seconds, it stops the analysis and notes the failure,
-// so that no test can hang. Keeps the message shown at every wait.
+// Runs the actions in turn, each when the window's analysis waits for a key: right after the
+// input that started it (the release of a key or a button, an input of the fixture's own), or
+// at the next turn of the event loop. When they are used up while it still waits, it stops the
+// analysis and notes the failure. Keeps the message shown at every wait.
 class AnalysisScript {
   public:
     AnalysisScript(WindowTest& w, std::vector<std::function<void()>> actions);
@@ -135,19 +143,19 @@ class AnalysisScript {
     AnalysisScript(const AnalysisScript&) = delete;
     AnalysisScript& operator=(const AnalysisScript&) = delete;
 
-    static inline int running = 0;  // scripts alive now
+    // Answers the waits until the analysis has ended.
+    void play();
 
     QStringList messagesAtWaits;
     bool overran = false;  // the analysis waited for more than the actions
 
   private:
-    void tick();
-
     WindowTest& w;
     std::vector<std::function<void()>> actions;
     std::size_t next = 0;
+    bool playing = false;  // an action's own input comes back to play()
     QTimer timer;
-    QElapsedTimer clock;
+    std::unique_ptr<QObject> releaseWatch;
 };
 
 }  // namespace vakkoor::testing
