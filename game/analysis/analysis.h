@@ -168,29 +168,6 @@ class Analysis : public AnalysisContext {
     AnalysisEnd end_ = AnalysisEnd::stuck;
 };
 
-struct UnitMembers {
-    std::uint8_t cell[28][10];  // [u][k]; index 0 of either is unused
-};
-
-constexpr UnitMembers makeUnitMembers() {
-    UnitMembers members{};
-    for (std::uint8_t i = 1; i <= 9; ++i) {
-        for (std::uint8_t k = 1; k <= 9; ++k) {
-            members.cell[i][k] = rowCell(i, k);
-            members.cell[9 + i][k] = colCell(i, k);
-            members.cell[18 + i][k] = cellNr(groupCellX(i, k), groupCellY(i, k));
-        }
-    }
-    return members;
-}
-
-inline constexpr UnitMembers unitMembers = makeUnitMembers();
-
-// The cell number of member k (1..9) of unit u (1..27), in the order of the unit buffers.
-inline std::uint8_t memberCell(std::uint8_t u, std::uint8_t k) {
-    return unitMembers.cell[u][k];
-}
-
 }  // namespace vakkoor
 
 #endif

@@ -13,38 +13,6 @@ namespace {
 
 constexpr Mask allPositions = 0x3FE;  // positions 1..9 of a unit
 
-// Where a cell lies: its row, column and group, and its position 1..9 in each.
-struct CellPlace {
-    CellXY xy;
-    std::uint8_t unit[3];
-    std::uint8_t position[3];
-    std::uint32_t units;  // the three as unit bits
-};
-
-struct CellPlaces {
-    CellPlace of[82];  // [nr]; 0 is unused
-};
-
-constexpr CellPlaces makeCellPlaces() {
-    CellPlaces places{};
-    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const CellXY c = cellXY(nr);
-        const std::uint8_t g = groupOf(nr);
-        CellPlace& place = places.of[nr];
-        place.xy = c;
-        place.unit[0] = c.y;
-        place.unit[1] = static_cast<std::uint8_t>(9 + c.x);
-        place.unit[2] = static_cast<std::uint8_t>(18 + g);
-        place.position[0] = c.x;
-        place.position[1] = c.y;
-        place.position[2] = static_cast<std::uint8_t>(3 * ((c.y - 1) % 3) + (c.x - 1) % 3 + 1);
-        place.units = unitBit(place.unit[0]) | unitBit(place.unit[1]) | unitBit(place.unit[2]);
-    }
-    return places;
-}
-
-inline constexpr CellPlaces cellPlaces = makeCellPlaces();
-
 constexpr bool sameUnit(std::uint8_t a, std::uint8_t b) {
     return cellXY(a).x == cellXY(b).x || cellXY(a).y == cellXY(b).y || groupOf(a) == groupOf(b);
 }
@@ -69,10 +37,10 @@ constexpr TrialViews makeTrialViews() {
             Mask seen = 0;
             std::uint8_t position = 0;
             for (std::uint8_t p = 1; p <= 9; ++p) {
-                if (unitMembers.cell[u][p] == nr) {
+                if (boardGeometry.member[u][p] == nr) {
                     position = p;
                 }
-                if (sameUnit(unitMembers.cell[u][p], nr)) {
+                if (sameUnit(boardGeometry.member[u][p], nr)) {
                     seen = static_cast<Mask>(seen | digitMask(p));
                 }
             }
@@ -104,7 +72,7 @@ void Probe::copyToProbe() {
         std::fill(std::begin(unit), std::end(unit), Mask{0});
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        const CellPlace& place = cellPlaces.of[nr];
+        const CellPlace& place = boardGeometry.place[nr];
         probeGrid[place.xy.x][place.xy.y] = 0;
         storeProbeOptions(nr, context_.grid[place.xy.x][place.xy.y].options);
     }
@@ -113,7 +81,7 @@ void Probe::copyToProbe() {
 
 // Keeps the places of the digits in the cell's three units in step with its options.
 void Probe::storeProbeOptions(std::uint8_t nr, Mask options) {
-    const CellPlace& place = cellPlaces.of[nr];
+    const CellPlace& place = boardGeometry.place[nr];
     Mask& cell = probeGrid[place.xy.x][place.xy.y];
     for (unsigned changed = (cell ^ options) & allOptions; changed != 0; changed &= changed - 1) {
         const int d = lowestBit(changed);
@@ -135,7 +103,7 @@ Mask Probe::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
         changedPositions |= removed;
         for (; removed != 0; removed &= removed - 1) {
             const CellPlace& place =
-                cellPlaces.of[memberCell(u, static_cast<std::uint8_t>(lowestBit(removed)))];
+                boardGeometry.place[memberCell(u, static_cast<std::uint8_t>(lowestBit(removed)))];
             probeGrid[place.xy.x][place.xy.y] &= static_cast<Mask>(~digitMask(d));
             for (int i = 0; i < 3; ++i) {
                 probePlaces_[place.unit[i]][d] &= static_cast<Mask>(~digitMask(place.position[i]));
@@ -144,7 +112,7 @@ Mask Probe::storeReducedUnit(std::uint8_t u, const Mask places[10]) {
     }
     for (; changedPositions != 0; changedPositions &= changedPositions - 1) {
         const auto p = static_cast<std::uint8_t>(lowestBit(changedPositions));
-        unreducedUnits_ |= cellPlaces.of[memberCell(u, p)].units;
+        unreducedUnits_ |= boardGeometry.place[memberCell(u, p)].units;
     }
     return static_cast<Mask>(allPositions & ~heldPositions);
 }
@@ -195,7 +163,7 @@ bool Probe::probeGroups(std::uint8_t& emptyCell, std::uint8_t k) {
 void Probe::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
     unreducedUnits_ = allUnits;
     const Mask keep = allOptions ^ mask;
-    for (const std::uint8_t u : cellPlaces.of[cellNr(x, y)].unit) {
+    for (const std::uint8_t u : boardGeometry.place[cellNr(x, y)].unit) {
         // Only the cells that hold one of the digits change.
         unsigned holding = 0;
         for (unsigned digits = mask & allOptions; digits != 0; digits &= digits - 1) {
@@ -204,7 +172,7 @@ void Probe::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
         for (; holding != 0; holding &= holding - 1) {
             const std::uint8_t nr =
                 memberCell(u, static_cast<std::uint8_t>(lowestBit(holding)));
-            const CellPlace& place = cellPlaces.of[nr];
+            const CellPlace& place = boardGeometry.place[nr];
             storeProbeOptions(nr, probeGrid[place.xy.x][place.xy.y] & keep);
         }
     }
@@ -262,11 +230,11 @@ bool Probe::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint
     // that it left as it is on the grid reduces as it does there; one that it changed waits
     // until a cell of it changes again when it starts at rest.
     std::uint32_t changedUnits = 0;
-    const CellPlace& place = cellPlaces.of[nr];
+    const CellPlace& place = boardGeometry.place[nr];
     for (int i = 0; i < 3; ++i) {
         const std::uint8_t u = place.unit[i];
         for (unsigned holding = gridPlaces_[u][d]; holding != 0; holding &= holding - 1) {
-            changedUnits |= cellPlaces.of[memberCell(u, lowestBit(holding))].units;
+            changedUnits |= boardGeometry.place[memberCell(u, lowestBit(holding))].units;
         }
     }
     unreducedUnits_ = reducible & ~changedUnits;

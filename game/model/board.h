@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board of 81 cells, their numbering by cell, group and unit, and the geometry between them.
+// The board of 81 cells; their numbering and the geometry between them are in geometry.h.
 #ifndef VAKKOOR_GAME_BOARD_H
 #define VAKKOOR_GAME_BOARD_H
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "bits.h"
+#include "geometry.h"
 
 namespace vakkoor {
 
@@ -24,60 +25,19 @@ struct TCell {
     Mask options;
 };
 
-struct CellXY {
-    std::uint8_t x;
-    std::uint8_t y;
-};
-
-constexpr std::uint8_t cellNr(std::uint8_t x, std::uint8_t y) {
-    return (x == 0 || y == 0) ? 0 : static_cast<std::uint8_t>((y - 1) * 9 + x);
-}
-// Column and row of every cell number, looked up: the solver and the console convert cell
-// numbers in every loop over the board, where a division each adds up.
-struct CellXYTable {
-    CellXY of[82];
-};
-constexpr CellXYTable makeCellXYTable() {
-    CellXYTable table{};
-    for (int nr = 1; nr <= 81; ++nr) {
-        table.of[nr] = {static_cast<std::uint8_t>((nr - 1) % 9 + 1),
-                        static_cast<std::uint8_t>((nr - 1) / 9 + 1)};
-    }
-    return table;
-}
-inline constexpr CellXYTable cellXYTable = makeCellXYTable();
-
-constexpr CellXY cellXY(std::uint8_t nr) {
-    assert(nr >= 1 && nr <= 81);
-    return cellXYTable.of[nr];
-}
-constexpr std::uint8_t groupOf(std::uint8_t nr) {
-    return static_cast<std::uint8_t>(((nr - 1) / 3) % 3 + 3 * ((nr - 1) / 27) + 1);
-}
-// The group of the cell in column x and row y.
-constexpr std::uint8_t groupAt(std::uint8_t x, std::uint8_t y) {
-    return static_cast<std::uint8_t>(3 * ((y - 1) / 3) + (x - 1) / 3 + 1);
-}
-constexpr std::uint8_t groupCellX(std::uint8_t g, std::uint8_t k) {
-    return static_cast<std::uint8_t>(3 * ((g - 1) % 3) + (k - 1) % 3 + 1);
-}
-constexpr std::uint8_t groupCellY(std::uint8_t g, std::uint8_t k) {
-    return static_cast<std::uint8_t>(3 * ((g - 1) / 3) + (k - 1) / 3 + 1);
-}
-constexpr std::uint8_t rowCell(std::uint8_t y, std::uint8_t k) {
-    return static_cast<std::uint8_t>((y - 1) * 9 + k);
-}
-constexpr std::uint8_t colCell(std::uint8_t x, std::uint8_t k) {
-    return static_cast<std::uint8_t>(x + (k - 1) * 9);
-}
-
 // The 81 cells, as board[x][y] with x the column 1..9 and y the row 1..9; index 0 is never
 // used. A plain value: copying a board copies the whole puzzle in play.
 struct Board {
     TCell cells[10][10];
 
-    TCell* operator[](std::size_t x) { return cells[x]; }
-    const TCell* operator[](std::size_t x) const { return cells[x]; }
+    TCell* operator[](std::size_t x) {
+        assert(x <= 9);
+        return cells[x];
+    }
+    const TCell* operator[](std::size_t x) const {
+        assert(x <= 9);
+        return cells[x];
+    }
 
     // The cell record of a cell number 1..81.
     TCell& at(std::uint8_t nr) {

@@ -6,31 +6,14 @@
 #include <cstdint>
 
 #include "bits.h"
+#include "geometry.h"
 
 namespace vakkoor {
 
 using CellBits = Bits128;  // bit i for the cell with index i (number - 1)
 
-// Units are numbered as everywhere in the game: rows 1..9, columns 10..18, groups 19..27.
-constexpr int unitCount = 27;
-constexpr std::uint32_t allUnits = 0x0FFFFFFE;  // bits 1..27
-
-constexpr std::uint32_t unitBit(int u) {
-    return std::uint32_t{1} << u;
-}
-
 constexpr CellBits cellBit(int c) {
     return CellBits{1} << c;
-}
-
-constexpr int rowOfCell(int c) {
-    return c / 9;
-}
-constexpr int colOfCell(int c) {
-    return c % 9;
-}
-constexpr int groupOfCell(int c) {
-    return 3 * (c / 27) + (c % 9) / 3;
 }
 
 // True when a digit stands twice in one row, column or group. digitAt(c) gives the digit of cell
@@ -57,17 +40,6 @@ bool digitRepeatsInAUnit(DigitAt digitAt) {
         }
     }
     return repeated != 0;
-}
-
-// The unit numbers of the row, column and group of cell c (0..80).
-constexpr int rowUnit(int c) {
-    return 1 + rowOfCell(c);
-}
-constexpr int colUnit(int c) {
-    return 10 + colOfCell(c);
-}
-constexpr int groupUnit(int c) {
-    return 19 + groupOfCell(c);
 }
 
 struct CellGeometry {
