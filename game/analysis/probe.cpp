@@ -11,8 +11,6 @@ namespace vakkoor {
 
 namespace {
 
-constexpr Mask allPositions = 0x3FE;  // positions 1..9 of a unit
-
 constexpr bool sameUnit(std::uint8_t a, std::uint8_t b) {
     return cellXY(a).x == cellXY(b).x || cellXY(a).y == cellXY(b).y || groupOf(a) == groupOf(b);
 }

@@ -13,6 +13,8 @@ using Mask = std::uint16_t;  // bit d set for digit d (1..9), or for unit positi
 __extension__ using Bits128 = unsigned __int128;
 
 constexpr Mask allOptions = 0x3FE;  // the digits 1..9
+// The positions 1..9 of a unit's members: the same bits, for sets of places.
+constexpr Mask allPositions = allOptions;
 
 constexpr Mask digitMask(unsigned d) {
     return static_cast<Mask>(1u << d);
