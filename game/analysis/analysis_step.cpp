@@ -66,7 +66,7 @@ std::string stepText(const AnalysisStep& step) {
             // A naked subset lists its own positions, a hidden one the others.
             const Mask listed = step.kind == skNaked
                                     ? step.positions
-                                    : static_cast<Mask>(step.positions ^ allOptions);
+                                    : static_cast<Mask>(step.positions ^ allPositions);
             return unitName(step.unit) + " " + positionsText(listed);
         }
         case StepRule::rowTriple:
