@@ -2,6 +2,45 @@
 // The band count itself, included twice by band_search.cpp, each time in a namespace of its own:
 // once for every x86-64 processor and once built for those with AVX2 and BMI2. So it has no
 // include guard and includes nothing; band_search.cpp includes what it needs first.
+//
+// Terms
+//   band      three rows of the board, 0..2 from the top; a stack is three columns, 0..2 from
+//             the left. Band b and stack s share the group 3 * b + s.
+//   word      the cells of one band that may still take one digit: word[3 * d + b] for digit
+//             d (0..8) and band b. Every search state is 27 words and three sets of open cells.
+//   segment   where a row of a band meets a group: three cells. A band has nine.
+//   placing   one way to put a digit once in each of the three rows and the three groups of a
+//             band (or the three bands and three columns of a stack): six in all, placings[k].
+//   settle    put a digit in a cell for good: the cell leaves every other digit's word and the
+//             digit leaves the cell's row, column and group.
+//   narrow    keep only the cells of a word that some placing still uses.
+//   dirty     bit i: word i changed and must be narrowed again.
+//   crowded   the open cells that have three digits or more; the search splits elsewhere first.
+//
+// A band's word, bit 9 * r + c for row r and column c of the band:
+//
+//           stack 0    stack 1    stack 2
+//   row 0   0  1  2 |  3  4  5 |  6  7  8
+//   row 1   9 10 11 | 12 13 14 | 15 16 17
+//   row 2  18 19 20 | 21 22 23 | 24 25 26
+//
+// A band's segments, bit 3 * r + g for row r and group g of the band (or for band r and column g
+// of a stack's 3 x 3 block):
+//
+//           g0 g1 g2
+//   row 0    0  1  2
+//   row 1    3  4  5
+//   row 2    6  7  8
+//
+// A digit's columns in the three bands as the stacks' blocks, bit 9 * s + 3 * b + j for column
+// 3 * s + j of band b; each stack's nine bits are a block of segments as above:
+//
+//   stack 0: bits 0..8     b0: 0 1 2   b1: 3 4 5   b2: 6 7 8
+//   stack 1: bits 9..17    b0: 9 ...
+//   stack 2: bits 18..26
+//
+// The columns a stack drops, in their places among the three bands side by side: bit
+// 9 * b + 3 * s + j for column 3 * s + j of band b, and bit 27 + b when band b loses one.
 
 constexpr std::uint32_t rowOfBand = 0x1FF;
 constexpr std::uint32_t columnOfBand = 1u | 1u << 9 | 1u << 18;
