@@ -73,6 +73,12 @@ void drawPuzzle(QPainter& painter, const QRectF& area, const Board& board, const
     painter.restore();
 }
 
+QString fittedCaption(const QString& name, const QString& suffix) {
+    const QFontMetrics metrics(arialFont(captionHeight));
+    const int room = framedSide - metrics.horizontalAdvance(suffix);
+    return metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)) + suffix;
+}
+
 QString levelCaption(int level) {
     return QStringLiteral("niveau %1 (%2)")
         .arg(level)

@@ -20,6 +20,10 @@ QRectF puzzleBoardArea(const QRectF& area, bool withLine);
 void drawPuzzle(QPainter& painter, const QRectF& area, const Board& board, const QString& caption,
                 const QString& line = QString());
 
+// name followed by suffix, name shortened in its middle so that both fit above the board;
+// suffix (such as the level) is never cut.
+QString fittedCaption(const QString& name, const QString& suffix);
+
 // "niveau 3 (moeilijk)".
 QString levelCaption(int level);
 

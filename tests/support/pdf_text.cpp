@@ -40,4 +40,16 @@ QString pdfText(const QString& file, int first, int last) {
         .replace(QLatin1Char('\f'), QLatin1Char('\n'));
 }
 
+QImage pdfPageImage(const QString& file, int dpi) {
+    QProcess process;
+    process.start(QStringLiteral(VAKKOOR_PDFTOPPM),
+                  {QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                   QString::number(dpi), file});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return {};
+    }
+    return QImage::fromData(process.readAllStandardOutput(), "PGM");
+}
+
 }  // namespace vakkoor::testing

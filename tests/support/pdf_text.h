@@ -3,6 +3,7 @@
 #ifndef VAKKOOR_TESTS_PDF_TEXT_H
 #define VAKKOOR_TESTS_PDF_TEXT_H
 
+#include <QImage>
 #include <QString>
 
 namespace vakkoor::testing {
@@ -13,6 +14,10 @@ int pdfPageCount(const QString& file);
 // The text of the pages first to last (every page for 0) in the order it was drawn, as
 // pdftotext -raw gives it, each page ending in a line end; empty when it reads no PDF there.
 QString pdfText(const QString& file, int first = 0, int last = 0);
+
+// The first page of file in grey at dpi dots an inch, as pdftoppm renders it; a null image when
+// it reads no PDF there.
+QImage pdfPageImage(const QString& file, int dpi);
 
 }  // namespace vakkoor::testing
 
