@@ -120,6 +120,8 @@ int runBooklet(const QCommandLineParser& parser) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vakkoor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VAKKOOR_VERSION));
+    // Ties the window to its desktop entry, for the dock's icon and pinning.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VAKKOOR_APP_ID));
     // A booklet is drawn off screen, so it needs no display; without one --help and --version
     // still answer.
     const bool booklet = bookletAsked(argc, argv);

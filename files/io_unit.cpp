@@ -27,6 +27,17 @@ std::string savedForm(const Board& board, const std::string& path) {
     return hasSdkExtension(path) ? puzzleFileBytes(board) : givensToLine(board) + '\n';
 }
 
+bool savingDropsPlayersDigits(const Board& board, const std::string& path) {
+    if (hasSdkExtension(path)) {
+        return false;
+    }
+    bool placed = false;
+    forEachBoardCell(board, [&placed](const TCell& cell, std::uint8_t) {
+        placed = placed || (cell.kind == CellKind::ckPlayer && cell.digit != 0);
+    });
+    return placed;
+}
+
 void writePuzzle(const Board& board, const std::string& path) {
     writeFileSafely(path, savedForm(board, path));
 }

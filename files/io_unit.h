@@ -21,6 +21,10 @@ bool hasSdkExtension(const std::string& path);
 // the 81-character line of the givens and a newline.
 std::string savedForm(const Board& board, const std::string& path);
 
+// True when saving the board under path drops digits the player placed, which the line of the
+// givens leaves out.
+bool savingDropsPlayersDigits(const Board& board, const std::string& path);
+
 // Writes savedForm to path through the safe writer. Throws WriteError.
 void writePuzzle(const Board& board, const std::string& path);
 

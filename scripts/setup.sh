@@ -10,7 +10,7 @@ packages=(
     librsvg2-bin
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-liberation fontconfig
-    xvfb xauth
+    xvfb xauth x11-utils
     appstream desktop-file-utils shared-mime-info man-db groff-base
     "$@"
 )

@@ -60,6 +60,17 @@ QStringList linesMatching(const QString& text, const QString& pattern) {
     return found;
 }
 
+// The 81-character lines beneath the puzzles, each written as three lines of one band.
+QStringList puzzleLinesIn(const QString& text) {
+    QStringList found;
+    const QRegularExpression bands(QStringLiteral("^([1-9.]{27})\n([1-9.]{27})\n([1-9.]{27})$"),
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : bands.globalMatch(text)) {
+        found << match.captured(1) + match.captured(2) + match.captured(3);
+    }
+    return found;
+}
+
 // The captions of a page in order, "p3" for "puzzel 3 · ..." and "o3" for "oplossing 3".
 QString captionsOn(const QString& pageText) {
     QStringList captions;
@@ -127,7 +138,7 @@ class BookletTest : public QObject {
             captions << puzzleCaption(k, 2);
         }
         QCOMPARE(linesMatching(text, QStringLiteral("puzzel .*")), captions);
-        QCOMPARE(linesMatching(text, QStringLiteral("[1-9.]{81}")), lines);
+        QCOMPARE(puzzleLinesIn(text), lines);
         const QStringList solutions = solutionsIn(text);
         QCOMPARE(solutions.size(), 12);
         for (int k = 0; k < 12; ++k) {
@@ -172,7 +183,7 @@ class BookletTest : public QObject {
             QCOMPARE(captions[k - 1], puzzleCaption(k, level));
         }
         if (options.contains(QStringLiteral("--symmetric"))) {
-            for (const QString& line : linesMatching(text, QStringLiteral("[1-9.]{81}"))) {
+            for (const QString& line : puzzleLinesIn(text)) {
                 for (int c = 0; c < 81; ++c) {
                     QCOMPARE(line[c] == QLatin1Char('.'), line[80 - c] == QLatin1Char('.'));
                 }
@@ -180,12 +191,32 @@ class BookletTest : public QObject {
         }
     }
 
+    // Six a page, the puzzle's line is still large enough to count its dots: its type reaches
+    // 8 pt (a box of ascent and descent, 1.12 em in this face, of at least 9 pt), and it stays
+    // within its puzzle's half of the page.
+    void theLineBeneathAPuzzleIsAtLeastEightPoints() {
+        QTemporaryDir home;
+        const QString pdf = home.filePath(QStringLiteral("b.pdf"));
+        QCOMPARE(runVakkoor({"--boekje", pdf, "--count", "6", "--seed", "4"}, home).status, 0);
+        int bands = 0;
+        constexpr qreal halfA4 = 595.0 / 2;
+        for (const PdfWord& word : pdfWords(pdf, 1)) {
+            if (!QRegularExpression(QStringLiteral("^[1-9.]{27}$")).match(word.text).hasMatch()) {
+                continue;
+            }
+            ++bands;
+            QVERIFY2(word.box.height() >= 9, qPrintable(QString::number(word.box.height())));
+            QVERIFY(word.box.right() <= halfA4 || word.box.left() >= halfA4);
+        }
+        QCOMPARE(bands, 6 * 3);
+    }
+
     void theSameSeedGivesTheSameBookletAndAnotherSeedAnother() {
         QTemporaryDir home;
         const auto linesOf = [&home](const QString& name, const char* seed) {
             const QString pdf = home.filePath(name);
             runVakkoor({"--boekje", pdf, "--count", "2", "--seed", seed}, home);
-            return linesMatching(pdfText(pdf), QStringLiteral("[1-9.]{81}"));
+            return puzzleLinesIn(pdfText(pdf));
         };
         const QStringList first = linesOf(QStringLiteral("een.pdf"), "8");
         QCOMPARE(first.size(), 2);
@@ -215,7 +246,7 @@ class BookletTest : public QObject {
         }
         const QString text = pdfText(pdf);
         QCOMPARE(linesMatching(text, QStringLiteral("puzzel .*")), captions);
-        QCOMPARE(linesMatching(text, QStringLiteral("[1-9.]{81}")), puzzleLines);
+        QCOMPARE(puzzleLinesIn(text), puzzleLines);
         const QStringList solutions = solutionsIn(text);
         QCOMPARE(solutions.size(), 3);
         for (int k = 0; k < 3; ++k) {

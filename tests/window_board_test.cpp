@@ -171,7 +171,9 @@ class WindowBoardTest : public QObject {
         for (const Case& c : cases) {
             QVERIFY(w.shows(digitArea(nr), c.colour));
             for (const QColor& other : {clMaroon, clBlack, clFuchsia, clGrey}) {
-                if (other != c.colour) {
+                // A black digit's smoothed edge on white passes through grey at some scales.
+                const bool edgeOfBlack = c.colour == clBlack && other == clGrey;
+                if (other != c.colour && !edgeOfBlack) {
                     QVERIFY(!w.shows(cellRect(nr), other));
                 }
             }

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 
+#include "buttons.h"
 #include "game_unit.h"
 #include "io_unit.h"
 #include "puzzles.h"
@@ -188,17 +191,64 @@ class WindowButtonsTest : public QObject {
     void aPageThatNoProgramOpensIsNamedInTheMessage() {
         WindowTest w;
         w.desktop.opensPages = false;
-        const QString reason =
-            QStringLiteral(" kan niet worden geopend: geen programma voor webpagina's (");
         const GameState before = w.form->game.state();
         QTest::keyClick(w.form.get(), Qt::Key_F1);
-        QCOMPARE(w.message(), QStringLiteral("help") + reason + helpAddress().toLocalFile() + ")");
-        QTest::mouseClick(w.form->morvel, Qt::LeftButton);
         QCOMPARE(w.message(),
-                 QStringLiteral("over Vakkoor") + reason + homeAddress().toLocalFile() + ")");
+                 unopenedPageMessage(*w.form->msglabel, QStringLiteral("help"), helpAddress()));
+        QTest::mouseClick(w.form->morvel, Qt::LeftButton);
+        QCOMPARE(w.message(), unopenedPageMessage(*w.form->msglabel, QStringLiteral("over Vakkoor"),
+                                                  homeAddress()));
         QCOMPARE(w.desktop.opened, (std::vector<QUrl>{helpAddress(), homeAddress()}));
         QVERIFY(w.form->game.state() == before);
         QCOMPARE(w.form->mode, modeNew);
+    }
+
+    // The message names the page's file whole and its folder, shortened in the middle when the
+    // line is too short for it, so that the whole message fits the line.
+    void theUnopenedPagesPlaceFitsTheMessageLine_data() {
+        QTest::addColumn<QUrl>("address");
+        QTest::addColumn<QString>("shown");  // the text after the lead, when nothing is cut
+        QTest::addColumn<bool>("whole");     // short enough to be shown uncut
+        const QString longFolder = QStringLiteral("/opt/") + QString(40, QLatin1Char('a')) +
+                                   QStringLiteral("/") + QString(40, QLatin1Char('b')) +
+                                   QStringLiteral("/help");
+        QTest::newRow("installed")
+            << QUrl::fromLocalFile(QStringLiteral("/usr/share/games/vakkoor/help/index.html"))
+            << QStringLiteral("index.html in /usr/share/games/vakkoor/help") << true;
+        QTest::newRow("deep folder")
+            << QUrl::fromLocalFile(longFolder + QStringLiteral("/index.html"))
+            << QStringLiteral("index.html in ") + longFolder << false;
+        QTest::newRow("web address")
+            << QUrl(QStringLiteral("https://example.org/") + QString(120, QLatin1Char('x')))
+            << QStringLiteral("https://example.org/") + QString(120, QLatin1Char('x')) << false;
+    }
+
+    void theUnopenedPagesPlaceFitsTheMessageLine() {
+        QFETCH(QUrl, address);
+        QFETCH(QString, shown);
+        QFETCH(bool, whole);
+        WindowTest w;
+        const QLabel& line = *w.form->msglabel;
+        const QString message = unopenedPageMessage(line, QStringLiteral("help"), address);
+        const QString lead = QStringLiteral("help: geen webbrowser; open zelf ");
+        QVERIFY2(message.startsWith(lead), qPrintable(message));
+        QVERIFY2(
+            QFontMetrics(line.font()).horizontalAdvance(message) <= line.contentsRect().width(),
+            qPrintable(message));
+        const QString place = message.mid(lead.size());
+        QCOMPARE(place == shown, whole);
+        if (whole) {
+            return;
+        }
+        // Cut in the middle only: the file's name and the start and end of the folder stay.
+        QVERIFY2(place.contains(QChar(0x2026)), qPrintable(place));
+        const QString before = place.section(QChar(0x2026), 0, 0);
+        const QString after = place.section(QChar(0x2026), 1);
+        QVERIFY(before.size() > 10 && shown.startsWith(before));
+        QVERIFY(after.size() > 3 && shown.endsWith(after));
+        if (address.isLocalFile()) {
+            QVERIFY(place.startsWith(QStringLiteral("index.html in /")));
+        }
     }
 
     void noControlTakesTheKeyboard() {

@@ -320,6 +320,97 @@ class WindowFilesTest : public QObject {
         }
         QVERIFY(w.desktop.dialogs.empty());
     }
+
+    // The open dialog's first filter stays the puzzle file's; the second shows every form the
+    // reader takes, so that a folder of collections is seen at once, and the last every file.
+    void openDialogShowsEveryPuzzleForm() {
+        QTemporaryDir dir;
+        const QString collection = dir.filePath(QStringLiteral("verzameling.txt"));
+        const std::string first = std::string(80, '.') + '7';
+        const std::string second = '1' + std::string(80, '.');
+        writeBytes(collection, QByteArray::fromStdString(first + '\n' + second + '\n'));
+        WindowTest w;
+        w.desktop.answers = {collection};
+        w.click(w.form->openBtn);
+        QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
+        const QStringList filters = w.desktop.dialogs[0].filter.split(QStringLiteral(";;"));
+        QCOMPARE(filters.size(), 3);
+        QCOMPARE(filters[0], QStringLiteral("SUDOKU file (*sdk)"));
+        QCOMPARE(filters[2], QStringLiteral("alle bestanden (*)"));
+        QVERIFY(filters[1].startsWith(QStringLiteral("alle puzzels (")));
+        const QStringList patterns = filters[1]
+                                         .section(QLatin1Char('('), 1)
+                                         .chopped(1)
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const char* name : {"week 3.sdk", "verzameling.txt", "lijst.sdm", "rooster.ss"}) {
+            QVERIFY2(QDir::match(patterns, QString::fromLatin1(name)), name);
+        }
+        QVERIFY(!QDir::match(patterns, QStringLiteral("foto.png")));
+        QCOMPARE(w.givens(), first);
+        QCOMPARE(w.form->game.collection().size(), std::size_t{2});
+    }
+
+    // A name whose form keeps only the givens, while the board holds the player's digits, asks
+    // first; the answer saves the line, chooses a .sdk name in the dialog again, or cancels.
+    void savingALineWithThePlayersDigitsAsksFirst() {
+        QTemporaryDir dir;
+        const QString line = dir.filePath(QStringLiteral("spel.txt"));
+        const QString puzzleFile = dir.filePath(QStringLiteral("spel.sdk"));
+        const QString question = QStringLiteral(
+            "alleen de gegeven cijfers worden bewaard; de eigen zetten gaan verloren");
+        const std::string givens = '5' + std::string(80, '.');
+        const struct {
+            const char* what;
+            std::deque<int> choices;
+            QString written;
+            QByteArray contents;
+            QString offeredAgain;  // the name in a second dialog; empty: none shown
+        } cases[] = {
+            {"cancelled", {}, QString(), QByteArray(), QString()},
+            {"saved anyway", {0}, line, QByteArray::fromStdString(givens + '\n'), QString()},
+            {"as a puzzle file", {1}, puzzleFile, smallPuzzleBytes(), QStringLiteral("spel.sdk")},
+        };
+        for (const auto& c : cases) {
+            QFile::remove(line);
+            QFile::remove(puzzleFile);
+            WindowTest w;
+            enterSmallPuzzle(w);
+            w.desktop.answers = {line, puzzleFile};
+            w.desktop.choices = c.choices;
+            w.click(w.form->saveBtn);
+            QCOMPARE(w.desktop.questions, QStringList{question});
+            QVERIFY2(QFileInfo::exists(line) == (c.written == line), c.what);
+            QVERIFY2(QFileInfo::exists(puzzleFile) == (c.written == puzzleFile), c.what);
+            if (c.written.isEmpty()) {
+                QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+                QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
+                continue;
+            }
+            QCOMPARE(contents(c.written), c.contents);
+            QCOMPARE(w.caption(), QStringLiteral("Vakkoor : ") + QFileInfo(c.written).fileName());
+            QCOMPARE(w.desktop.dialogs.size(), c.offeredAgain.isEmpty() ? 1u : 2u);
+            if (!c.offeredAgain.isEmpty()) {
+                QCOMPARE(w.desktop.dialogs[1].offered, c.offeredAgain);
+            }
+        }
+    }
+
+    // Nothing is lost, so nothing is asked: a .sdk name, or a board of givens only.
+    void savingWithoutLossAsksNothing() {
+        QTemporaryDir dir;
+        for (const QString& name : {QStringLiteral("spel.SDK"), QStringLiteral("spel.txt")}) {
+            WindowTest w;
+            if (name.endsWith(QStringLiteral(".SDK"))) {
+                enterSmallPuzzle(w);
+            } else {
+                w.type('5');
+            }
+            w.desktop.answers = {dir.filePath(name)};
+            w.click(w.form->saveBtn);
+            QVERIFY(w.desktop.questions.isEmpty());
+            QCOMPARE(w.message(), QStringLiteral("opgeslagen : ") + name);
+        }
+    }
 };
 
 }  // namespace vakkoor::testing

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include "board_geometry.h"
 #include "pdf_text.h"
@@ -119,6 +120,54 @@ class WindowPrintTest : public QObject {
         pressCtrlP(w);
         QCOMPARE(pdfText(pdf).section(QLatin1Char('\n'), 0, 0),
                  expectedCaption(w.form->game.board(), name));
+    }
+
+    // A long file name is shortened on its own: the level after it stays whole.
+    void aLongNameIsShortenedBeforeTheLevel() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("afdruk.pdf"));
+        WindowTest w;
+        w.load(readCollection("norvig_easy50.txt").front());
+        const QString name = QStringLiteral(
+            "de puzzel van de week uit de krant van zaterdag, "
+            "met een heel lange naam.sdk");
+        w.labelAs(name.toStdString());
+        w.desktop.printFiles = {pdf};
+        pressCtrlP(w);
+        const QString caption = pdfText(pdf).section(QLatin1Char('\n'), 0, 0);
+        const QString level = expectedCaption(w.form->game.board(), QString());
+        QVERIFY2(caption.endsWith(level), qPrintable(caption));
+        QVERIFY2(caption.contains(QChar(0x2026)), qPrintable(caption));
+        QVERIFY(caption.startsWith(name.left(5)));
+    }
+
+    // The printed page keeps at least 10 mm of white at every edge, even where the printer's
+    // own margins are narrower.
+    void thePageKeepsTenMillimetresOffTheEdges() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("afdruk.pdf"));
+        WindowTest w;
+        w.load(readCollection("norvig_easy50.txt").front());
+        w.desktop.printFiles = {pdf};
+        pressCtrlP(w);
+        constexpr int dpi = 100;
+        const QImage page = pdfPageImage(pdf, dpi);
+        QVERIFY(!page.isNull());
+        const int margin = qFloor(10 / 25.4 * dpi);
+        const auto whiteColumns = [&page](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                for (int y = 0; y < page.height(); ++y) {
+                    if (page.pixelColor(x, y) != clWhite) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QVERIFY(whiteColumns(0, margin));
+        QVERIFY(whiteColumns(page.width() - margin, page.width()));
+        // The board fills the width between them, so its frame comes close to the margin.
+        QVERIFY(!whiteColumns(margin, margin + dpi / 4));
     }
 
     void aCancelledDialogChangesNothing() {

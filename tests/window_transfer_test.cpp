@@ -322,7 +322,9 @@ class WindowTransferTest : public QObject {
         w.chooseMode(modePlay);
         w.type('4');  // a player's digit is not part of the puzzle
         w.desktop.answers = {path};
+        w.desktop.choices = {0};  // saved anyway, when asked
         w.click(w.form->saveBtn);
+        QCOMPARE(w.desktop.questions.size(), 1);
         QCOMPARE(w.message(), QStringLiteral("opgeslagen : regel.TXT"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -121,7 +121,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     saveBtn = makeButton(this, QRect(128, 8, 81, 25), QStringLiteral("opslaan"), windowText);
     helpBtn = makeButton(this, QRect(224, 8, 81, 25), QStringLiteral("help"), clGreen);
     OpenDialog1 = {QStringLiteral("spel openen"),
-                   QStringLiteral("SUDOKU file (*sdk);;puzzeltekst (*.txt *.sdm *.ss *.sdk);;"
+                   QStringLiteral("SUDOKU file (*sdk);;alle puzzels (*.sdk *.txt *.sdm *.ss);;"
                                   "alle bestanden (*)"),
                    QString(), false, QString()};
     SaveDialog1 = {QStringLiteral("spel opslaan"),

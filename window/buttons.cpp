@@ -3,6 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 
 #include "command_guard.h"
 #include "form.h"
@@ -28,14 +32,24 @@ QUrl addressOrPage(const char* configured, const char* page) {
 // and where the page is, so that it can be opened by hand.
 void openPage(TForm1& form, const QUrl& address, const QString& title) {
     if (!form.desktop.openUrl(address)) {
-        const QString where = address.isLocalFile() ? address.toLocalFile() : address.toString();
-        form.setMessage(
-            QStringLiteral("%1 kan niet worden geopend: geen programma voor webpagina's (%2)")
-                .arg(title, where));
+        form.setMessage(unopenedPageMessage(*form.msglabel, title, address));
     }
 }
 
 }  // namespace
+
+QString unopenedPageMessage(const QLabel& line, const QString& title, const QUrl& address) {
+    QString lead = QStringLiteral("%1: geen webbrowser; open zelf ").arg(title);
+    QString where = address.toString();
+    if (address.isLocalFile()) {
+        const QFileInfo page(address.toLocalFile());
+        lead += page.fileName() + QStringLiteral(" in ");
+        where = QDir::toNativeSeparators(page.path());
+    }
+    const QFontMetrics metrics(line.font());
+    const int room = line.contentsRect().width() - metrics.horizontalAdvance(lead);
+    return lead + metrics.elidedText(where, Qt::ElideMiddle, std::max(room, 0));
+}
 
 QUrl helpAddress() {
     return addressOrPage(VAKKOOR_HELP_URL, "index.html");

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace vakkoor {
@@ -39,6 +40,19 @@ bool QtDesktop::execute(QWidget* parent, TFileDialog& dialog, const QString& sta
 
 void QtDesktop::showError(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text);
+}
+
+int QtDesktop::ask(QWidget* parent, const QString& title, const QString& question,
+                   const QStringList& choices) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices) {
+        buttons.append(box.addButton(choice, QMessageBox::ActionRole));
+    }
+    // Qt's own cancel button, in the user's language, also answers the escape key.
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 bool QtDesktop::openUrl(const QUrl& address) {

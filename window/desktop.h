@@ -6,6 +6,7 @@
 #define VAKKOOR_WINDOW_DESKTOP_H
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QPrinter;
@@ -32,6 +33,10 @@ class Desktop {
     virtual bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                          const QString& offeredName) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asks question with one button for each of choices and one to cancel; answers the index of
+    // the choice, -1 when the user cancels or closes the question.
+    virtual int ask(QWidget* parent, const QString& title, const QString& question,
+                    const QStringList& choices) = 0;
     // Opens the address in the desktop's program for it; false when no program opened it.
     virtual bool openUrl(const QUrl& address) = 0;
     // Shows the print dialog for printer; true when the user chose to print.
@@ -47,6 +52,8 @@ class QtDesktop : public Desktop {
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                  const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
+    int ask(QWidget* parent, const QString& title, const QString& question,
+            const QStringList& choices) override;
     bool openUrl(const QUrl& address) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     QString dataFolder() override;

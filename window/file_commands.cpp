@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <filesystem>
@@ -28,6 +29,18 @@ QString startFolder(const FileLabel& label) {
 bool chooseFile(TForm1& form, TFileDialog& dialog, const QString& offeredName) {
     const CommandGuard::DialogOpen shown(*form.commandGuard);
     return form.desktop.execute(&form, dialog, startFolder(form.game.label()), offeredName);
+}
+
+// The answers to the question before a save that would drop the player's digits.
+constexpr int dropMoves = 0;
+constexpr int saveAsPuzzleFile = 1;
+
+int askBeforeDroppingMoves(TForm1& form) {
+    const CommandGuard::DialogOpen shown(*form.commandGuard);
+    return form.desktop.ask(
+        &form, form.SaveDialog1.title,
+        QStringLiteral("alleen de gegeven cijfers worden bewaard; de eigen zetten gaan verloren"),
+        {QStringLiteral("toch opslaan"), QStringLiteral("als .sdk opslaan")});
 }
 
 std::string localPath(const QString& path) {
@@ -108,11 +121,27 @@ FileLabel fileLabel(const std::string& path) {
 }
 
 FileResult saveGame(TForm1& form) {
-    const QString currentName = QFile::decodeName(form.game.label().fileName.c_str());
-    if (!chooseFile(form, form.SaveDialog1, currentName)) {
-        return FileResult::frCancelled;
+    QString offeredName = QFile::decodeName(form.game.label().fileName.c_str());
+    std::string path;
+    for (;;) {
+        if (!chooseFile(form, form.SaveDialog1, offeredName)) {
+            return FileResult::frCancelled;
+        }
+        path = localPath(form.SaveDialog1.fileName);
+        if (!savingDropsPlayersDigits(form.game.board(), path)) {
+            break;
+        }
+        const int choice = askBeforeDroppingMoves(form);
+        if (choice == dropMoves) {
+            break;
+        }
+        if (choice != saveAsPuzzleFile) {
+            return FileResult::frCancelled;
+        }
+        // The dialog again, so that it asks before it replaces a puzzle file of that name.
+        offeredName =
+            QFileInfo(form.SaveDialog1.fileName).completeBaseName() + QStringLiteral(".sdk");
     }
-    const std::string path = localPath(form.SaveDialog1.fileName);
     try {
         writePuzzle(form.game.board(), path);
     } catch (const WriteError&) {

@@ -25,8 +25,9 @@ FileLabel fileLabel(const std::string& path);
 // clears the message and answers false.
 bool refusedInAnalysis(TForm1& form);
 
-// "opslaan": the board under the name chosen in the dialog, in the form the name asks for. Only
-// a file written becomes the game's label.
+// "opslaan": the board under the name chosen in the dialog, in the form the name asks for. A
+// name whose form drops the player's digits asks first: save anyway, choose a ".sdk" name in
+// the dialog again, or cancel. Only a file written becomes the game's label.
 FileResult saveGame(TForm1& form);
 // "openen": the puzzles of the file chosen in the dialog become the collection shown, from its
 // first. A file that cannot be read changes nothing.

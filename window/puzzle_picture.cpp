@@ -18,11 +18,15 @@ namespace {
 constexpr int frameWidth = 3;
 constexpr int framedSide = boardSide + 2 * frameWidth;
 constexpr int captionHeight = 36;
-constexpr int lineHeight = 16;  // 81 digits fit across the board
+// The line beneath goes one band of three rows to a line: 27 characters fit across the board,
+// and at six a page they stand at more than 8 pt.
+constexpr int lineHeight = 30;
+constexpr int bandLength = 27;
+constexpr int bandLines = 3;
 constexpr int gap = 12;
 
 int pictureHeight(bool withLine) {
-    return captionHeight + gap + framedSide + (withLine ? gap + lineHeight : 0);
+    return captionHeight + gap + framedSide + (withLine ? gap + bandLines * lineHeight : 0);
 }
 
 // text centred over the framed board's width, its character cell from top down.
@@ -56,8 +60,9 @@ void drawPuzzle(QPainter& painter, const QRectF& area, const Board& board, const
     painter.save();
     painter.translate(-frameWidth, -frameWidth);
     drawCentred(painter, -(captionHeight + gap), shownCaption, captionFont);
-    if (withLine) {
-        drawCentred(painter, framedSide + gap, line, arialFont(lineHeight));
+    for (int band = 0; withLine && band < bandLines; ++band) {
+        drawCentred(painter, framedSide + gap + band * lineHeight,
+                    line.mid(band * bandLength, bandLength), arialFont(lineHeight));
     }
     painter.restore();
     drawGrid(painter);
@@ -71,6 +76,12 @@ void drawPuzzle(QPainter& painter, const QRectF& area, const Board& board, const
         }
     }
     painter.restore();
+}
+
+QString fittedCaption(const QString& name, const QString& suffix) {
+    const QFontMetrics metrics(arialFont(captionHeight));
+    const int room = framedSide - metrics.horizontalAdvance(suffix);
+    return metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)) + suffix;
 }
 
 QString levelCaption(int level) {

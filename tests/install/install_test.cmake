@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix and checks that everything lands where the desktop looks
 # for it, that the installed program finds its own pages from there, and that `man` finds the
 # pages. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DDATAROOTDIR=...
-#   -DMANDIR=... -DDOCDIR=... -DVERSION=... -P install_test.cmake
+#   -DMANDIR=... -DVERSION=... -DAPP_ID=...
+#   -DPUZZLES_DIR=... -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(check_ran result what)
@@ -28,18 +29,16 @@ foreach(file
         "${data}/vakkoor/help/over.html"
         "${data}/vakkoor/logo.png"
         "${data}/vakkoor/vakkoor.svg"
-        "${share}/applications/nl.vakkoor.Vakkoor.desktop"
-        "${share}/metainfo/nl.vakkoor.Vakkoor.metainfo.xml"
+        "${share}/applications/${APP_ID}.desktop"
+        "${share}/metainfo/${APP_ID}.metainfo.xml"
         "${share}/mime/packages/vakkoor.xml"
-        "${share}/icons/hicolor/scalable/apps/vakkoor.svg"
-        "${share}/icons/hicolor/48x48/apps/vakkoor.png"
-        "${share}/icons/hicolor/256x256/apps/vakkoor.png"
+        "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
+        "${share}/icons/hicolor/48x48/apps/${APP_ID}.png"
+        "${share}/icons/hicolor/256x256/apps/${APP_ID}.png"
         "${share}/bash-completion/completions/vakkoor-cli"
         "${share}/bash-completion/completions/vakkoor"
         "${PREFIX}/${MANDIR}/man6/vakkoor.6.gz"
-        "${PREFIX}/${MANDIR}/man6/vakkoor-cli.6.gz"
-        "${PREFIX}/${DOCDIR}/copyright"
-        "${PREFIX}/${DOCDIR}/changelog.gz")
+        "${PREFIX}/${MANDIR}/man6/vakkoor-cli.6.gz")
     if(NOT EXISTS "${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -52,6 +51,16 @@ if(NOT data STREQUAL share)
         endif()
     endforeach()
 endif()
+
+# The puzzle collections are test data, some of unknown licence: none of them is installed.
+file(GLOB collections RELATIVE "${PUZZLES_DIR}" "${PUZZLES_DIR}/*")
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+foreach(file IN LISTS installed)
+    cmake_path(GET file FILENAME name)
+    if(name IN_LIST collections)
+        message(FATAL_ERROR "a puzzle collection is installed: ${PREFIX}/${file}")
+    endif()
+endforeach()
 
 # Without a display the program still answers --help and --version.
 set(no_display "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY

@@ -3,7 +3,10 @@
 #ifndef VAKKOOR_TESTS_PDF_TEXT_H
 #define VAKKOOR_TESTS_PDF_TEXT_H
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace vakkoor::testing {
 
@@ -13,6 +16,20 @@ int pdfPageCount(const QString& file);
 // The text of the pages first to last (every page for 0) in the order it was drawn, as
 // pdftotext -raw gives it, each page ending in a line end; empty when it reads no PDF there.
 QString pdfText(const QString& file, int first = 0, int last = 0);
+
+// A word that pdftotext finds on a page, with its box in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of page (from 1) of file, as pdftotext -bbox gives them; empty when it reads no PDF
+// there.
+std::vector<PdfWord> pdfWords(const QString& file, int page);
+
+// The first page of file in grey at dpi dots an inch, as pdftoppm renders it; a null image when
+// it reads no PDF there.
+QImage pdfPageImage(const QString& file, int dpi);
 
 }  // namespace vakkoor::testing
 

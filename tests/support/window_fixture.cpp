@@ -34,6 +34,16 @@ void FakeDesktop::showError(QWidget*, const QString&, const QString& text) {
     errors << text;
 }
 
+int FakeDesktop::ask(QWidget*, const QString&, const QString& question, const QStringList&) {
+    questions << question;
+    if (choices.empty()) {
+        return -1;
+    }
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
 bool FakeDesktop::openUrl(const QUrl& address) {
     opened.push_back(address);
     return opensPages;

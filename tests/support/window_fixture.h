@@ -41,6 +41,9 @@ class FakeDesktop : public Desktop {
     bool execute(QWidget* parent, TFileDialog& dialog, const QString& startFolder,
                  const QString& offeredName) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
+    // Records the question and gives the next of choices.
+    int ask(QWidget* parent, const QString& title, const QString& question,
+            const QStringList& choices) override;
     bool openUrl(const QUrl& address) override;
     // Prints to the next PDF file of printFiles, set as the printer's output.
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
@@ -52,6 +55,8 @@ class FakeDesktop : public Desktop {
     bool opensPages = true;  // false: as a desktop without a program for web pages
     std::vector<Shown> dialogs;
     QStringList errors;
+    QStringList questions;
+    std::deque<int> choices;  // the user's answers to the questions in turn; empty: cancel
     std::vector<QUrl> opened;
     std::deque<QString> printFiles;  // PDF files chosen in the print dialog in turn; empty: cancel
     int printDialogs = 0;
