@@ -171,9 +171,7 @@ class WindowBoardTest : public QObject {
         for (const Case& c : cases) {
             QVERIFY(w.shows(digitArea(nr), c.colour));
             for (const QColor& other : {clMaroon, clBlack, clFuchsia, clGrey}) {
-                // A black digit's smoothed edge on white passes through grey at some scales.
-                const bool edgeOfBlack = c.colour == clBlack && other == clGrey;
-                if (other != c.colour && !edgeOfBlack) {
+                if (other != c.colour) {
                     QVERIFY(!w.shows(cellRect(nr), other));
                 }
             }
