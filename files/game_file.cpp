@@ -10,7 +10,9 @@ namespace vakkoor {
 
 namespace {
 
-const char* const header = "vakkoor-spel 1";
+const char* const header = "vakkoor-spel 2";
+// The version before the clock: the same lines without "tijd".
+const char* const headerWithoutTime = "vakkoor-spel 1";
 const char* const trailer = "einde";
 const char* const hexDigits = "0123456789abcdef";
 
@@ -157,7 +159,8 @@ bool readOptions(const std::string& text, Board& board) {
 
 }  // namespace
 
-std::string gameFileText(const GameState& state) {
+std::string gameFileText(const KeptGame& kept) {
+    const GameState& state = kept.game;
     const Puzzle onBoard = Puzzle::ofBoard(state.board);
     std::ostringstream out;
     out << header << '\n';
@@ -170,6 +173,7 @@ std::string gameFileText(const GameState& state) {
     }
     out << '\n';
     out << "oplosser " << static_cast<int>(state.solveState) << ' ' << state.solutionCount << '\n';
+    out << "tijd " << std::chrono::duration_cast<std::chrono::seconds>(kept.played).count() << '\n';
     writeLabel(out, state.file);
     const PuzzleCollection& collection = state.collection;
     out << "verzameling " << collection.position << ' ' << collection.size() << '\n';
@@ -181,11 +185,25 @@ std::string gameFileText(const GameState& state) {
     return out.str();
 }
 
-std::optional<GameState> parseGameFile(const std::string& text) {
+std::optional<KeptGame> parseGameFile(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
+    }
+    // The time stands after the solver's line; without it the rest is read as version 1.
+    constexpr std::size_t timeLine = 5;
+    Milliseconds played{0};
+    if (!lines.empty() && lines[0] == header) {
+        const auto time = lines.size() > timeLine ? field(lines[timeLine], "tijd") : std::nullopt;
+        const auto seconds = time ? number(*time, 999999999) : std::nullopt;
+        if (!seconds) {
+            return std::nullopt;
+        }
+        played = std::chrono::seconds{*seconds};
+        lines.erase(lines.begin() + timeLine);
+    } else if (!lines.empty() && lines[0] == headerWithoutTime) {
+        lines[0] = header;
     }
     // The header, the board's three lines, the solver, a label, the collection and its label,
     // and the end.
@@ -238,7 +256,7 @@ std::optional<GameState> parseGameFile(const std::string& text) {
     }
     game.collection = {std::make_shared<const PuzzleList>(std::move(puzzles)), position,
                        *collectionLabel};
-    return game;
+    return KeptGame{game, played};
 }
 
 bool worthResuming(const Board& board) {

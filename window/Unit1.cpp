@@ -10,6 +10,8 @@
 
 #include "accessibility.h"
 #include "commands.h"
+#include "game_clock.h"
+#include "game_record.h"
 #include "io_unit.h"
 #include "palette.h"
 
@@ -50,7 +52,8 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
       newPuzzle(std::make_unique<NewPuzzle>(*this)),
       gameKeeper(std::make_unique<GameKeeper>(*this)),
       playHelp(std::make_unique<PlayHelp>(*this)),
-      commandGuard(std::make_unique<CommandGuard>(*this)) {
+      commandGuard(std::make_unique<CommandGuard>(*this)),
+      gameRecord(std::make_unique<GameRecord>(*this)) {
     installAccessibility(*this);
     analysis.screen = boardScreen.get();
     setFixedSize(755, 724);
@@ -142,6 +145,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     onClick(saveBtn, &TForm1::saveBtnClick);
     onClick(helpBtn, &TForm1::helpBtnClick);
 
+    gameClock = std::make_unique<GameClock>(*this);
     commandMenu = makeCommandMenu();
 
     FormCreate(args);
@@ -172,6 +176,10 @@ void TForm1::hideTip() {
     playHelp->hideTip();
 }
 
+void TForm1::tipTaken() {
+    gameClock->tipTaken();
+}
+
 void TForm1::cellRepainted(std::uint8_t nr) {
     cellPainted(*this, nr);
 }
@@ -181,6 +189,7 @@ void TForm1::selectionRepainted() {
 }
 
 void TForm1::modeSwitched(Mode oldMode) {
+    gameClock->modeSwitched();
     modeChanged(*this, oldMode);
 }
 
@@ -214,6 +223,7 @@ void TForm1::FormClose() {
 
 void TForm1::boardChanged() {
     playHelp->boardChanged();
+    gameClock->boardChanged();
     paintBoard(*this);
     setWindowTitle(QString::fromStdString(game.label().caption));
     gameKeeper->gameChanged();
@@ -251,6 +261,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
     gameKeeper->writeNow();
+    gameRecord->writeWaiting();
     event->accept();
 }
 
