@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
@@ -193,8 +194,11 @@ void TForm1::modeSwitched(Mode oldMode) {
     modeChanged(*this, oldMode);
 }
 
-// The parts are complete here, so that their owners can be destroyed.
-TForm1::~TForm1() = default;
+// The parts are complete here, so that their owners can be destroyed. A dialog still open holds
+// on to the command guard: it goes first.
+TForm1::~TForm1() {
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::FormCreate(const std::vector<std::string>& args) {
     setFocus();
