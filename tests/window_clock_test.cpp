@@ -267,6 +267,9 @@ class WindowClockTest : public QObject {
         QVERIFY(digitsSolved(w.form->game.board()));
         QVERIFY(w.form->gameClock->finished());
         QCOMPARE(clockLabel(w), QStringLiteral("tijd 1:00"));
+        // Nor is a whole grid pasted in play mode anybody's game.
+        playPasted(w, lastCellOpen.substr(0, 80) + "2");
+        QVERIFY(w.form->gameClock->finished());
         QVERIFY(!QFile::exists(recordFile(w)));
 
         // The analysis on the way: recorded with help, never the best time.

@@ -35,10 +35,10 @@ bool anyDigit(const Filling& digits) {
     return std::any_of(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; });
 }
 
-// The solver's digits stand in free cells.
-bool solverDigitsOn(const Board& board) {
+// A digit of that kind stands on the board; the solver's stand in free cells.
+bool digitOfKindOn(const Board& board, CellKind kind) {
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
-        if (board.at(nr).kind == CellKind::ckFree && board.at(nr).digit != 0) {
+        if (board.at(nr).kind == kind && board.at(nr).digit != 0) {
             return true;
         }
     }
@@ -112,10 +112,12 @@ void GameClock::boardChanged() {
     if (clock_.finished()) {
         return;
     }
-    helped_ = helped_ || solverDigitsOn(board);
+    const bool solverDigits = digitOfKindOn(board, CellKind::ckFree);
+    helped_ = helped_ || solverDigits;
     if (digitsSolved(board)) {
         clock_.finish(now());
-        if (form_.mode == Mode::modePlay && !solverDigitsOn(board)) {
+        if (form_.mode == Mode::modePlay && !solverDigits &&
+            digitOfKindOn(board, CellKind::ckPlayer)) {
             recordSolved();
         }
     }
