@@ -13,11 +13,22 @@
 
 namespace vakkoor {
 
+// What the clock knows of the game: the time on it, kept in whole seconds, the tips taken and
+// whether "oplossen" or the analysis helped.
+struct KeptClock {
+    Milliseconds played{0};
+    int tips = 0;
+    bool helped = false;
+    bool operator==(const KeptClock& other) const {
+        return played == other.played && tips == other.tips && helped == other.helped;
+    }
+};
+
 struct KeptGame {
     GameState game;
-    Milliseconds played{0};  // the time on the clock, kept in whole seconds
+    KeptClock clock;
     bool operator==(const KeptGame& other) const {
-        return game == other.game && played == other.played;
+        return game == other.game && clock == other.clock;
     }
 };
 

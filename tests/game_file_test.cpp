@@ -48,10 +48,10 @@ std::string allOptionsOf(const Board& board) {
 
 TEST(GameFileTest, KeepsEveryPartOfTheGame) {
     const GameState kept = gameInPlay();
-    const std::optional<KeptGame> readBack =
-        parseGameFile(gameFileText({kept, std::chrono::hours{30} + std::chrono::seconds{7}}));
+    const KeptClock clock{std::chrono::hours{30} + std::chrono::seconds{7}, 3, true};
+    const std::optional<KeptGame> readBack = parseGameFile(gameFileText({kept, clock}));
     ASSERT_TRUE(readBack.has_value());
-    EXPECT_EQ(readBack->played, std::chrono::hours{30} + std::chrono::seconds{7});
+    EXPECT_TRUE(readBack->clock == clock);
     const GameState* read = &readBack->game;
     EXPECT_EQ(allOptionsOf(read->board), allOptionsOf(kept.board));
     EXPECT_EQ(Puzzle::ofBoard(read->board), Puzzle::ofBoard(kept.board));
@@ -65,7 +65,7 @@ TEST(GameFileTest, KeepsEveryPartOfTheGame) {
 }
 
 TEST(GameFileTest, AResumedGameIsOneStepBack) {
-    const GameState kept = parseGameFile(gameFileText({gameInPlay()}))->game;
+    const GameState kept = parseGameFile(gameFileText({gameInPlay(), {}}))->game;
     Game game;
     ASSERT_TRUE(game.enterDigit(1, 5, Mode::modeNew));
     const GameState before = game.state();
@@ -87,7 +87,7 @@ std::string givenWithoutDigit(std::string text) {
 }
 
 TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
-    const std::string text = gameFileText({gameInPlay(), std::chrono::seconds{754}});
+    const std::string text = gameFileText({gameInPlay(), {std::chrono::seconds{754}, 2, false}});
     const auto replaced = [&](const std::string& from, const std::string& to) {
         std::string changed = text;
         changed.replace(changed.find(from), from.size(), to);
@@ -99,9 +99,11 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"cut off before its end", text.substr(0, text.size() / 2)},
         {"without the last line", text.substr(0, text.rfind("einde"))},
         {"another version", replaced("vakkoor-spel 2", "vakkoor-spel 3")},
-        {"without its time", replaced("tijd 754\n", "")},
-        {"a time that is no number", replaced("tijd 754", "tijd 7:54")},
-        {"a negative time", replaced("tijd 754", "tijd -754")},
+        {"without its clock", replaced("klok 754 2 zonder\n", "")},
+        {"a time that is no number", replaced("klok 754", "klok 7:54")},
+        {"a negative time", replaced("klok 754", "klok -754")},
+        {"a clock without its tips", replaced("klok 754 2", "klok 754")},
+        {"neither help nor without", replaced("2 zonder", "2 soms")},
         {"the older version with a time", replaced("vakkoor-spel 2", "vakkoor-spel 1")},
         {"a given without a digit", givenWithoutDigit(text)},
         {"an option beyond 9",
@@ -124,13 +126,13 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
 // A game kept before the clock came is read whole, with no time spent.
 TEST(GameFileTest, ReadsTheVersionWithoutTime) {
     const GameState kept = gameInPlay();
-    std::string text = gameFileText({kept, std::chrono::seconds{754}});
+    std::string text = gameFileText({kept, {std::chrono::seconds{754}, 2, true}});
     text.replace(text.find("vakkoor-spel 2"), 14, "vakkoor-spel 1");
-    text.erase(text.find("tijd 754\n"), 9);
+    text.erase(text.find("klok 754 2 hulp\n"), 16);
     const std::optional<KeptGame> read = parseGameFile(text);
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(read->game == kept);
-    EXPECT_EQ(read->played, Milliseconds{0});
+    EXPECT_TRUE(read->clock == KeptClock{});
 }
 
 TEST(GameFileTest, OnlyAGameUnderWayIsWorthResuming) {

@@ -292,11 +292,18 @@ class WindowClockTest : public QObject {
         dialog->close();
     }
 
-    void aKeptGameResumesItsTime() {
+    void aKeptGameResumesItsTimeTipsAndHelp() {
         QTemporaryDir data;
         {
             WindowTest first({}, data.path());
             playPasted(first, easy);
+            pressCtrl(first, Qt::Key_H);
+            {
+                AnalysisScript script(first, {[&first] { first.press(Qt::Key_Escape); }});
+                first.press(Qt::Key_F4);
+                QVERIFY(!script.overran);
+            }
+            QCOMPARE(first.form->mode, modePlay);
             first.clickCell(1);
             first.type(static_cast<char>('0' + lowestBit(first.cell(1).options)));
             pass(first, minutes{2} + seconds{5});
@@ -307,6 +314,8 @@ class WindowClockTest : public QObject {
         pressCtrl(second, Qt::Key_R);
         QCOMPARE(second.message(), QStringLiteral("vorig spel hervat"));
         QCOMPARE(spent(second), minutes{2} + seconds{5});
+        QCOMPARE(second.form->gameClock->tipsUsed(), 1);
+        QVERIFY(second.form->gameClock->helped());
         QVERIFY(second.form->gameClock->running());
         pass(second, seconds{10});
         QCOMPARE(spent(second), minutes{2} + seconds{15});

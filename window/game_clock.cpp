@@ -99,8 +99,14 @@ void GameClock::newPuzzle() {
     follow();
 }
 
-void GameClock::resumeAt(Milliseconds spent) {
-    clock_.restart(spent);
+KeptClock GameClock::kept() const {
+    return {spent(), tips_, helped_};
+}
+
+void GameClock::resume(const KeptClock& kept) {
+    clock_.restart(kept.played);
+    tips_ = kept.tips;
+    helped_ = kept.helped;
     follow();
 }
 

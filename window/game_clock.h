@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "filling.h"
+#include "game_file.h"
 #include "play_clock.h"
 
 class QLabel;
@@ -40,8 +41,9 @@ class GameClock : public QObject {
 
     // A new puzzle is on the board: the clock at zero, no tips, no help.
     void newPuzzle();
-    // A kept game came back: its time goes on from spent.
-    void resumeAt(Milliseconds spent);
+    // The clock as the kept game holds it, and a kept game back: its time goes on from there.
+    KeptClock kept() const;
+    void resume(const KeptClock& kept);
     // After every operation on the game: new givens start afresh, the solver's digits count as
     // help, and a solved board stops the clock, recording the game when the player solved it.
     void boardChanged();

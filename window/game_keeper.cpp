@@ -91,7 +91,7 @@ void GameKeeper::writeNow() {
     if (unchangedStart_) {
         return;
     }
-    const KeptGame now{form_.game.state(), form_.gameClock->spent()};
+    const KeptGame now{form_.game.state(), form_.gameClock->kept()};
     if (written_ && now == *written_) {
         return;
     }
@@ -114,7 +114,7 @@ void resumePreviousGame(TForm1& form) {
     }
     form.game.resume(previous->game);
     form.puzzleReplaced();
-    form.gameClock->resumeAt(previous->played);
+    form.gameClock->resume(previous->clock);
     form.setMessage(QStringLiteral("vorig spel hervat"));
 }
 
