@@ -3,6 +3,7 @@
 // only in play mode in the active window, stops behind the pause and for good when the board is
 // solved, starts at zero with a new puzzle and goes on after a kept game is resumed; a solved game
 // shows in the statistics with its level and time.
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
@@ -90,6 +91,16 @@ QDialog* openStatistics(WindowTest& w) {
     return w.form->findChild<QDialog*>();
 }
 
+// The names of the window's controls as a screen reader finds them.
+QStringList spokenControls(const WindowTest& w) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(w.form.get());
+    QStringList names;
+    for (int i = 0; i < root->childCount(); ++i) {
+        names << root->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
 QString recordFile(const WindowTest& w) {
     return w.form->gameRecord->filePath();
 }
@@ -170,7 +181,9 @@ class WindowClockTest : public QObject {
         QCOMPARE(cover->geometry(), w.form->PaintBox1->geometry());
         const QString paused = QStringLiteral("gepauzeerd: druk op Ctrl+Shift+P om verder te gaan");
         QCOMPARE(cover->text(), paused);
+        // A screen reader hears it on the message line and finds it over the board.
         QCOMPARE(w.message(), paused);
+        QCOMPARE(spokenControls(w).count(paused), 2);
         pass(w, minutes{5});
         QCOMPARE(spent(w), seconds{10});
 
@@ -189,6 +202,7 @@ class WindowClockTest : public QObject {
         QVERIFY(!w.form->gameClock->paused());
         QVERIFY(!cover->isVisible());
         QCOMPARE(w.message(), QStringLiteral("verder: de klok loopt weer"));
+        QVERIFY(!spokenControls(w).contains(paused));
         pass(w, seconds{2});
         QCOMPARE(spent(w), seconds{12});
         // And so does the same key.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <algorithm>
+#include <memory>
 
 #include "commands.h"
 #include "drawing.h"
@@ -25,10 +26,13 @@ namespace {
 
 const QString shownSetting = QStringLiteral("klok/tonen");
 
-// The switch "klok tonen" is kept in the data folder, beside the game.
-QSettings settingsOf(TForm1& form) {
-    return QSettings(form.desktop.dataFolder() + QStringLiteral("/instellingen"),
-                     QSettings::IniFormat);
+// The switch "klok tonen" is kept in the data folder, beside the game; without a data folder it
+// is not kept.
+std::unique_ptr<QSettings> settingsOf(TForm1& form) {
+    const QString folder = form.desktop.dataFolder();
+    return folder.isEmpty() ? nullptr
+                            : std::make_unique<QSettings>(folder + QStringLiteral("/instellingen"),
+                                                          QSettings::IniFormat);
 }
 
 bool anyDigit(const Filling& digits) {
@@ -65,7 +69,8 @@ GameClock::GameClock(TForm1& form)
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setWordWrap(true);
     label_->setFocusPolicy(Qt::NoFocus);
-    label_->setVisible(settingsOf(form).value(shownSetting, true).toBool());
+    const std::unique_ptr<QSettings> settings = settingsOf(form);
+    label_->setVisible(!settings || settings->value(shownSetting, true).toBool());
 
     cover_->setGeometry(form.PaintBox1->geometry());
     cover_->setAutoFillBackground(true);
@@ -181,13 +186,15 @@ void GameClock::showTime() {
 }
 
 void GameClock::toggleShown() {
-    label_->setVisible(!label_->isVisible());
-    QSettings settings = settingsOf(form_);
-    settings.setValue(shownSetting, label_->isVisible());
+    label_->setVisible(!shown());
+    if (const std::unique_ptr<QSettings> settings = settingsOf(form_)) {
+        settings->setValue(shownSetting, shown());
+    }
 }
 
+// Whether it shows once the form does.
 bool GameClock::shown() const {
-    return label_->isVisible();
+    return !label_->isHidden();
 }
 
 QString GameClock::pauseText() const {
