@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "full_disk.h"
 #include "game_unit.h"
 #include "puzzles.h"
 #include "qt_files.h"
@@ -362,6 +363,29 @@ class WindowClockTest : public QObject {
         const RecordRead read = readRecordFile(QFile::encodeName(recordFile(w)).toStdString());
         QVERIFY(read.outcome == RecordRead::Outcome::read);
         QCOMPARE(read.record.games().size(), std::size_t{1});
+    }
+
+    void aGameThatCannotBeWrittenWaitsForTheNextWrite() {
+        WindowTest w;
+        playPasted(w, lastCellOpen);
+        pass(w, minutes{4});
+        {
+            const FullDisk full;
+            solveLastCell(w);
+        }
+        QCOMPARE(w.desktop.errors.size(), 1);
+        QVERIFY(w.desktop.errors.front().contains(QStringLiteral("kunnen niet bewaard worden")));
+        QVERIFY(!QFile::exists(recordFile(w)));
+        playPasted(w, lastCellOpen);
+        pass(w, minutes{5});
+        solveLastCell(w);
+        // The first game was still the best: the second is judged against it.
+        QCOMPARE(clockLabel(w), QStringLiteral("opgelost in 5:00"));
+        const RecordRead read = readRecordFile(QFile::encodeName(recordFile(w)).toStdString());
+        QVERIFY(read.outcome == RecordRead::Outcome::read);
+        QCOMPARE(read.record.games().size(), std::size_t{2});
+        QCOMPARE(read.record.games().front().time, Milliseconds{minutes{4}});
+        QCOMPARE(w.desktop.errors.size(), 1);
     }
 
     void twoWindowsKeepEachOthersGames() {
