@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,8 +257,15 @@ class WindowClockTest : public QObject {
         QCOMPARE(tableCell(*dialog, "laatsteSpellen", 0, 5),
                  QString::fromStdString(givensToLine(boardOfLine(lastCellOpen))));
         QCOMPARE(tableCell(*dialog, "laatsteSpellen", 1, 0), QStringLiteral("<none>"));
-        // The keyboard reaches it and Escape closes it; the window takes commands again after.
-        QVERIFY(dialog->focusWidget() != nullptr);
+        // Tab walks from table to table to the button, Escape closes it; the window takes
+        // commands again after.
+        QCOMPARE(dialog->focusWidget()->objectName(), QStringLiteral("perNiveau"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget()->objectName(), QStringLiteral("laatsteSpellen"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), QStringLiteral("sluiten"));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(w.form->findChild<QDialog*>() == nullptr);
         pressCtrl(w, Qt::Key_Z);
