@@ -107,6 +107,11 @@ QString recordFile(const WindowTest& w) {
     return w.form->gameRecord->filePath();
 }
 
+// The games in the record's file; none when it is absent or damaged.
+std::vector<SolvedGame> gamesOnDisk(const WindowTest& w) {
+    return readRecordFile(QFile::encodeName(recordFile(w)).toStdString()).record.games();
+}
+
 }  // namespace
 
 class WindowClockTest : public QObject {
@@ -276,10 +281,9 @@ class WindowClockTest : public QObject {
         pass(w, minutes{20});
         solveLastCell(w);
         QCOMPARE(clockLabel(w), QStringLiteral("opgelost in 20:00"));
-        const RecordRead read = readRecordFile(QFile::encodeName(recordFile(w)).toStdString());
-        QVERIFY(read.outcome == RecordRead::Outcome::read);
-        QCOMPARE(read.record.games().size(), std::size_t{2});
-        QCOMPARE(read.record.games().back().level, level);
+        const std::vector<SolvedGame> games = gamesOnDisk(w);
+        QCOMPARE(games.size(), std::size_t{2});
+        QCOMPARE(games.back().level, level);
     }
 
     void helpMakesAGameNoBestAndTheSolverAloneRecordsNothing() {
@@ -368,9 +372,8 @@ class WindowClockTest : public QObject {
         QCOMPARE(w.desktop.errors.size(), 1);
         QVERIFY(w.desktop.errors.front().contains(QStringLiteral("beschadigd")));
         QCOMPARE(contents(recordFile(w) + QStringLiteral(".beschadigd")), foreign);
-        const RecordRead read = readRecordFile(QFile::encodeName(recordFile(w)).toStdString());
-        QVERIFY(read.outcome == RecordRead::Outcome::read);
-        QCOMPARE(read.record.games().size(), std::size_t{1});
+        const std::vector<SolvedGame> games = gamesOnDisk(w);
+        QCOMPARE(games.size(), std::size_t{1});
     }
 
     void aGameThatCannotBeWrittenWaitsForTheNextWrite() {
@@ -389,10 +392,9 @@ class WindowClockTest : public QObject {
         solveLastCell(w);
         // The first game was still the best: the second is judged against it.
         QCOMPARE(clockLabel(w), QStringLiteral("opgelost in 5:00"));
-        const RecordRead read = readRecordFile(QFile::encodeName(recordFile(w)).toStdString());
-        QVERIFY(read.outcome == RecordRead::Outcome::read);
-        QCOMPARE(read.record.games().size(), std::size_t{2});
-        QCOMPARE(read.record.games().front().time, Milliseconds{minutes{4}});
+        const std::vector<SolvedGame> games = gamesOnDisk(w);
+        QCOMPARE(games.size(), std::size_t{2});
+        QCOMPARE(games.front().time, Milliseconds{minutes{4}});
         QCOMPARE(w.desktop.errors.size(), 1);
     }
 
