@@ -10,7 +10,9 @@ namespace vakkoor {
 
 namespace {
 
-const char* const header = "vakkoor-spel 1";
+const char* const header = "vakkoor-spel 2";
+// The version before the clock: the same lines without "klok".
+const char* const headerWithoutClock = "vakkoor-spel 1";
 const char* const trailer = "einde";
 const char* const hexDigits = "0123456789abcdef";
 
@@ -114,6 +116,20 @@ std::optional<std::pair<std::size_t, std::size_t>> twoNumbers(const std::string&
     return std::make_pair(static_cast<std::size_t>(*a), static_cast<std::size_t>(*b));
 }
 
+// "SECONDS TIPS hulp|zonder".
+std::optional<KeptClock> readClock(const std::string& text) {
+    const std::size_t help = text.rfind(' ');
+    const auto numbers = help != std::string::npos
+                             ? twoNumbers(text.substr(0, help), 999999999, 999999)
+                             : std::nullopt;
+    const std::string helped = help != std::string::npos ? text.substr(help + 1) : std::string();
+    if (!numbers || (helped != "hulp" && helped != "zonder")) {
+        return std::nullopt;
+    }
+    return KeptClock{std::chrono::seconds{numbers->first}, static_cast<int>(numbers->second),
+                     helped == "hulp"};
+}
+
 // A label from its three lines, "bestand NAME", "titel CAPTION" and "map FOLDER".
 std::optional<FileLabel> readLabel(const std::string* lines) {
     const auto name = field(lines[0], "bestand");
@@ -157,7 +173,8 @@ bool readOptions(const std::string& text, Board& board) {
 
 }  // namespace
 
-std::string gameFileText(const GameState& state) {
+std::string gameFileText(const KeptGame& kept) {
+    const GameState& state = kept.game;
     const Puzzle onBoard = Puzzle::ofBoard(state.board);
     std::ostringstream out;
     out << header << '\n';
@@ -170,6 +187,8 @@ std::string gameFileText(const GameState& state) {
     }
     out << '\n';
     out << "oplosser " << static_cast<int>(state.solveState) << ' ' << state.solutionCount << '\n';
+    out << "klok " << std::chrono::duration_cast<std::chrono::seconds>(kept.clock.played).count()
+        << ' ' << kept.clock.tips << ' ' << (kept.clock.helped ? "hulp" : "zonder") << '\n';
     writeLabel(out, state.file);
     const PuzzleCollection& collection = state.collection;
     out << "verzameling " << collection.position << ' ' << collection.size() << '\n';
@@ -181,11 +200,26 @@ std::string gameFileText(const GameState& state) {
     return out.str();
 }
 
-std::optional<GameState> parseGameFile(const std::string& text) {
+std::optional<KeptGame> parseGameFile(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
+    }
+    // The clock stands after the solver's line; without it the rest is read as version 1.
+    constexpr std::size_t clockLine = 5;
+    KeptClock clock;
+    if (!lines.empty() && lines[0] == header) {
+        const auto fields =
+            lines.size() > clockLine ? field(lines[clockLine], "klok") : std::nullopt;
+        const std::optional<KeptClock> read = fields ? readClock(*fields) : std::nullopt;
+        if (!read) {
+            return std::nullopt;
+        }
+        clock = *read;
+        lines.erase(lines.begin() + clockLine);
+    } else if (!lines.empty() && lines[0] == headerWithoutClock) {
+        lines[0] = header;
     }
     // The header, the board's three lines, the solver, a label, the collection and its label,
     // and the end.
@@ -238,7 +272,7 @@ std::optional<GameState> parseGameFile(const std::string& text) {
     }
     game.collection = {std::make_shared<const PuzzleList>(std::move(puzzles)), position,
                        *collectionLabel};
-    return game;
+    return KeptGame{game, clock};
 }
 
 bool worthResuming(const Board& board) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game as it is kept between sessions: the board with its kinds and options, the solver's
-// state, the file's label and the collection with the place in it, as lines of text.
+// state, the time spent on the puzzle, the file's label and the collection with the place in it,
+// as lines of text.
 #ifndef VAKKOOR_FILES_GAME_FILE_H
 #define VAKKOOR_FILES_GAME_FILE_H
 
@@ -8,15 +9,35 @@
 #include <string>
 
 #include "game.h"
+#include "play_clock.h"
 
 namespace vakkoor {
 
-// The text of a kept game.
-std::string gameFileText(const GameState& game);
+// What the clock knows of the game: the time on it, kept in whole seconds, the tips taken and
+// whether "oplossen" or the analysis helped.
+struct KeptClock {
+    Milliseconds played{0};
+    int tips = 0;
+    bool helped = false;
+    bool operator==(const KeptClock& other) const {
+        return played == other.played && tips == other.tips && helped == other.helped;
+    }
+};
 
-// The game that text keeps; none when text is not a whole kept game of this version, whatever
-// else it is.
-std::optional<GameState> parseGameFile(const std::string& text);
+struct KeptGame {
+    GameState game;
+    KeptClock clock;
+    bool operator==(const KeptGame& other) const {
+        return game == other.game && clock == other.clock;
+    }
+};
+
+// The text of a kept game.
+std::string gameFileText(const KeptGame& kept);
+
+// The game that text keeps; none when text is not a whole kept game of this version or the one
+// before it (which kept no time), whatever else it is.
+std::optional<KeptGame> parseGameFile(const std::string& text);
 
 // True when a game is worth keeping to resume: neither empty nor solved.
 bool worthResuming(const Board& board);

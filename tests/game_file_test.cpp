@@ -48,8 +48,11 @@ std::string allOptionsOf(const Board& board) {
 
 TEST(GameFileTest, KeepsEveryPartOfTheGame) {
     const GameState kept = gameInPlay();
-    const std::optional<GameState> read = parseGameFile(gameFileText(kept));
-    ASSERT_TRUE(read.has_value());
+    const KeptClock clock{std::chrono::hours{30} + std::chrono::seconds{7}, 3, true};
+    const std::optional<KeptGame> readBack = parseGameFile(gameFileText({kept, clock}));
+    ASSERT_TRUE(readBack.has_value());
+    EXPECT_TRUE(readBack->clock == clock);
+    const GameState* read = &readBack->game;
     EXPECT_EQ(allOptionsOf(read->board), allOptionsOf(kept.board));
     EXPECT_EQ(Puzzle::ofBoard(read->board), Puzzle::ofBoard(kept.board));
     EXPECT_EQ(read->solveState, kept.solveState);
@@ -62,7 +65,7 @@ TEST(GameFileTest, KeepsEveryPartOfTheGame) {
 }
 
 TEST(GameFileTest, AResumedGameIsOneStepBack) {
-    const GameState kept = *parseGameFile(gameFileText(gameInPlay()));
+    const GameState kept = parseGameFile(gameFileText({gameInPlay(), {}}))->game;
     Game game;
     ASSERT_TRUE(game.enterDigit(1, 5, Mode::modeNew));
     const GameState before = game.state();
@@ -84,7 +87,7 @@ std::string givenWithoutDigit(std::string text) {
 }
 
 TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
-    const std::string text = gameFileText(gameInPlay());
+    const std::string text = gameFileText({gameInPlay(), {std::chrono::seconds{754}, 2, false}});
     const auto replaced = [&](const std::string& from, const std::string& to) {
         std::string changed = text;
         changed.replace(changed.find(from), from.size(), to);
@@ -95,22 +98,41 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"a puzzle line", easy + "\n"},
         {"cut off before its end", text.substr(0, text.size() / 2)},
         {"without the last line", text.substr(0, text.rfind("einde"))},
-        {"another version", replaced("vakkoor-spel 1", "vakkoor-spel 2")},
+        {"another version", replaced("vakkoor-spel 2", "vakkoor-spel 3")},
+        {"without its clock", replaced("klok 754 2 zonder\n", "")},
+        {"a time that is no number", replaced("klok 754", "klok 7:54")},
+        {"a negative time", replaced("klok 754", "klok -754")},
+        {"a clock without its tips", replaced("klok 754 2", "klok 754")},
+        {"neither help nor without", replaced("2 zonder", "2 soms")},
+        {"the older version with a time", replaced("vakkoor-spel 2", "vakkoor-spel 1")},
         {"a given without a digit", givenWithoutDigit(text)},
-        {"an option beyond 9", replaced("opties " + text.substr(text.find("opties ") + 7, 3),
-                                        "opties 7fe")},
+        {"an option beyond 9",
+         replaced("opties " + text.substr(text.find("opties ") + 7, 3), "opties 7fe")},
         {"an option line too short", replaced("opties ", "opties 3fe")},
         {"an unknown solver state", replaced("oplosser 0", "oplosser 7")},
         {"a broken escape", replaced("\\\\", "\\x")},
         {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
         {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
-        {"a collection without its label", replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
+        {"a collection without its label",
+         replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
         {"a label without its folder", replaced("\nmap ", "\nmaap ")},
         {"binary bytes", std::string("\0\1\2vakkoor", 10)},
     };
     for (const auto& [name, broken] : cases) {
         EXPECT_FALSE(parseGameFile(broken).has_value()) << name;
     }
+}
+
+// A game kept before the clock came is read whole, with no time spent.
+TEST(GameFileTest, ReadsTheVersionWithoutTime) {
+    const GameState kept = gameInPlay();
+    std::string text = gameFileText({kept, {std::chrono::seconds{754}, 2, true}});
+    text.replace(text.find("vakkoor-spel 2"), 14, "vakkoor-spel 1");
+    text.erase(text.find("klok 754 2 hulp\n"), 16);
+    const std::optional<KeptGame> read = parseGameFile(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->game == kept);
+    EXPECT_TRUE(read->clock == KeptClock{});
 }
 
 TEST(GameFileTest, OnlyAGameUnderWayIsWorthResuming) {

@@ -283,9 +283,10 @@ class WindowAccessibilityTest : public QObject {
             QCOMPARE(root->indexOfChild(child), i);
             order << child->text(QAccessible::Name);
         }
-        QCOMPARE(order, QStringList({"openen", "opslaan", "help", "bord", "Vakkoor", "Vakkoor V2.0",
-                                     "mode", "oplossen", "opties", "tonen", "reset", "originineel",
-                                     "org. speler", "wissen", "welkom bij de Vakkoor : "}));
+        QCOMPARE(order,
+                 QStringList({"openen", "opslaan", "help", "bord", "Vakkoor", "Vakkoor V2.0",
+                              "mode", "oplossen", "opties", "tonen", "reset", "tijd 0:00",
+                              "originineel", "org. speler", "wissen", "welkom bij de Vakkoor : "}));
     }
 
     void theBoardIsATableOf81Cells() {

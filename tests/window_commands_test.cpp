@@ -164,8 +164,11 @@ const QStringList allEntries = {"openen",
                                 "tip",
                                 "fouten tonen",
                                 "markeren",
+                                "pauze",
+                                "klok tonen",
                                 "verder met de analyse",
                                 "analyse stoppen",
+                                "statistiek",
                                 "help",
                                 "over Vakkoor",
                                 "afsluiten"};
@@ -276,7 +279,7 @@ class WindowCommandsTest : public QObject {
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
-                                       "play", "analyse", "verder met de analyse",
+                                       "play", "analyse", "klok tonen", "verder met de analyse",
                                        "analyse stoppen", "over Vakkoor", "afsluiten"}));
         QCOMPARE(w.form->mode, modePlay);
         QVERIFY(w.desktop.dialogs.empty());
@@ -290,8 +293,8 @@ class WindowCommandsTest : public QObject {
         QCOMPARE(enabledEntries(w),
                  QStringList({"afdrukken", "puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",
                               "play", "analyse", "reset", "originineel", "org. speler", "wissen",
-                              "controleren", "fouten tonen", "markeren", "help", "over Vakkoor",
-                              "afsluiten"}));
+                              "controleren", "fouten tonen", "markeren", "klok tonen", "statistiek",
+                              "help", "over Vakkoor", "afsluiten"}));
         QVERIFY(!menuEntry(w, "opties tonen")->isEnabled());
         QVERIFY(menuEntry(w, "opties tonen")->isChecked());
         w.form->commandMenu->close();

@@ -27,7 +27,8 @@ QString keptFile(const QString& folder) {
 
 // The text of the game as it stands, as the kept file should hold it.
 QByteArray keptText(const WindowTest& w) {
-    return QByteArray::fromStdString(gameFileText(w.form->game.state()));
+    return QByteArray::fromStdString(
+        gameFileText({w.form->game.state(), w.form->gameClock->kept()}));
 }
 
 void pressCtrl(WindowTest& w, Qt::Key key) {
@@ -202,7 +203,7 @@ class WindowKeepTest : public QObject {
         const std::string whole = [] {
             Game game;
             game.enterDigit(1, 5, Mode::modeNew);
-            return gameFileText(game.state());
+            return gameFileText({game.state(), {}});
         }();
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("half a kept game")

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 
 #include "accessibility.h"
 #include "commands.h"
+#include "game_clock.h"
+#include "game_record.h"
 #include "io_unit.h"
 #include "palette.h"
 
@@ -51,7 +54,8 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
       newPuzzle(std::make_unique<NewPuzzle>(*this)),
       gameKeeper(std::make_unique<GameKeeper>(*this)),
       playHelp(std::make_unique<PlayHelp>(*this)),
-      commandGuard(std::make_unique<CommandGuard>(*this)) {
+      commandGuard(std::make_unique<CommandGuard>(*this)),
+      gameRecord(std::make_unique<GameRecord>(*this)) {
     installAccessibility(*this);
     // What the run changed is one step of the history.
     analysisRun->ended = [this] {
@@ -147,6 +151,7 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     onClick(saveBtn, &TForm1::saveBtnClick);
     onClick(helpBtn, &TForm1::helpBtnClick);
 
+    gameClock = std::make_unique<GameClock>(*this);
     commandMenu = makeCommandMenu();
 
     FormCreate(args);
@@ -177,6 +182,10 @@ void TForm1::hideTip() {
     playHelp->hideTip();
 }
 
+void TForm1::tipTaken() {
+    gameClock->tipTaken();
+}
+
 void TForm1::cellRepainted(std::uint8_t nr) {
     cellPainted(*this, nr);
 }
@@ -186,11 +195,15 @@ void TForm1::selectionRepainted() {
 }
 
 void TForm1::modeSwitched(Mode oldMode) {
+    gameClock->modeSwitched();
     modeChanged(*this, oldMode);
 }
 
-// The parts are complete here, so that their owners can be destroyed.
-TForm1::~TForm1() = default;
+// The parts are complete here, so that their owners can be destroyed. A dialog still open holds
+// on to the command guard: it goes first.
+TForm1::~TForm1() {
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::FormCreate(const std::vector<std::string>& args) {
     setFocus();
@@ -219,6 +232,7 @@ void TForm1::FormClose() {
 
 void TForm1::boardChanged() {
     playHelp->boardChanged();
+    gameClock->boardChanged();
     paintBoard(*this);
     setWindowTitle(QString::fromStdString(game.label().caption));
     gameKeeper->gameChanged();
@@ -256,6 +270,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
     gameKeeper->writeNow();
+    gameRecord->writeWaiting();
     event->accept();
 }
 

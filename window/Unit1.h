@@ -11,12 +11,15 @@
 #include "drawing.h"
 #include "file_commands.h"
 #include "form.h"
+#include "game_clock.h"
 #include "game_keeper.h"
+#include "game_record.h"
 #include "modes.h"
 #include "new_puzzle.h"
 #include "paint_box.h"
 #include "painting.h"
 #include "play_help.h"
+#include "statistics_dialog.h"
 #include "step_marks.h"
 
 #endif

@@ -634,13 +634,13 @@ class FormAccessible : public QAccessibleWidget {
     }
 
   private:
-    // The form's controls, its child widgets that are no windows of their own (the menu is
+    // The form's shown controls, its child widgets that are no windows of their own (the menu is
     // one), down each column from the top, left to right where controls stand level.
     std::vector<QAccessibleInterface*> inReadingOrder() const {
         std::vector<QWidget*> controls;
         for (QObject* child : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(child);
-            if (control != nullptr && !control->isWindow()) {
+            if (control != nullptr && !control->isWindow() && !control->isHidden()) {
                 controls.push_back(control);
             }
         }

@@ -2,12 +2,17 @@
 #include "command_guard.h"
 
 #include "form.h"
+#include "game_clock.h"
 
 namespace vakkoor {
 
 bool CommandGuard::refuses() {
     if (form_.puzzleBeingMade()) {
         form_.setMessage(QStringLiteral("wacht: puzzel wordt gemaakt (Escape breekt af)"));
+        return true;
+    }
+    if (form_.gameClock->paused()) {
+        form_.setMessage(form_.gameClock->pauseText());
         return true;
     }
     if (openDialogs_ > 0) {

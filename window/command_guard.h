@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one guard before every command, whichever way it comes: a key, a click, a button's click
 // however caused, the menu, a screen reader's action or a drop. While a puzzle is being made or
-// a dialog of the window is open, no command runs.
+// a dialog of the window is open or the game is paused, no command runs.
 #ifndef VAKKOOR_WINDOW_COMMAND_GUARD_H
 #define VAKKOOR_WINDOW_COMMAND_GUARD_H
 

@@ -6,15 +6,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "form.h"
-#include "game_keeper.h"
-#include "play_help.h"
-#include "paint_box.h"
-#include "new_puzzle.h"
-#include "modes.h"
-#include "command_guard.h"
 #include "board_geometry.h"
+#include "command_guard.h"
+#include "form.h"
+#include "game_clock.h"
+#include "game_keeper.h"
+#include "modes.h"
+#include "new_puzzle.h"
+#include "paint_box.h"
+#include "play_help.h"
 #include "print_puzzle.h"
+#include "statistics_dialog.h"
 
 namespace vakkoor {
 
@@ -192,6 +194,19 @@ const std::vector<Command> commands = {
      boardFree,
      [](TForm1& form) { form.playHelp->toggleMarking(); },
      [](const TForm1& form) { return form.playHelp->marking(); }},
+    // The clock and the pause: see game_clock.h.
+    {CommandGroup::board,
+     "pauze",
+     {pauseKey()},
+     [](const TForm1& form) { return form.gameClock->pauseAllowed(); },
+     [](TForm1& form) { form.gameClock->togglePause(); },
+     [](const TForm1& form) { return form.gameClock->paused(); }},
+    {CommandGroup::board,
+     "klok tonen",
+     {Qt::CTRL | Qt::Key_K},
+     always,
+     [](TForm1& form) { form.gameClock->toggleShown(); },
+     [](const TForm1& form) { return form.gameClock->shown(); }},
 
     // Space and escape keep their meaning in every mode: these rows hand them to FormKeyDown.
     {CommandGroup::analysis,
@@ -205,6 +220,11 @@ const std::vector<Command> commands = {
      [](const TForm1& form) { return form.analysisRun->waits(); },
      [](TForm1& form) { form.FormKeyDown(Qt::Key_Escape); }},
 
+    {CommandGroup::window,
+     "statistiek",
+     {Qt::CTRL | Qt::Key_I},
+     boardFree,
+     [](TForm1& form) { showStatistics(form); }},
     {CommandGroup::window,
      "help",
      {Qt::Key_F1},

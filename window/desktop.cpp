@@ -68,4 +68,9 @@ QString QtDesktop::dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+std::chrono::milliseconds QtDesktop::monotonicTime() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace vakkoor

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window asks of the desktop: file dialogs, message boxes, the browser, the print dialog
-// and the folder for the program's own data. Tests answer in the desktop's place, so that no
-// modal window ever opens under them and nothing is written outside their own folders.
+// What the window asks of the desktop: file dialogs, message boxes, the browser, the print dialog,
+// the folder for the program's own data and the time of a monotonic clock. Tests answer in the
+// desktop's place, so that no modal window ever opens under them and nothing is written outside
+// their own folders.
 #ifndef VAKKOOR_WINDOW_DESKTOP_H
 #define VAKKOOR_WINDOW_DESKTOP_H
 
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 
 class QPrinter;
 class QWidget;
@@ -43,6 +45,8 @@ class Desktop {
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The folder where the program keeps its own files, such as the game of the last session.
     virtual QString dataFolder() = 0;
+    // A clock that never goes back and stands still while the machine sleeps.
+    virtual std::chrono::milliseconds monotonicTime() = 0;
 };
 
 // The real desktop: Qt's dialogs and message box, the default browser, and the user's data
@@ -57,6 +61,7 @@ class QtDesktop : public Desktop {
     bool openUrl(const QUrl& address) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     QString dataFolder() override;
+    std::chrono::milliseconds monotonicTime() override;
 };
 
 }  // namespace vakkoor

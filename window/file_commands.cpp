@@ -11,10 +11,11 @@
 #include <QMimeData>
 #include <filesystem>
 
-#include "form.h"
-#include "modes.h"
 #include "command_guard.h"
+#include "form.h"
+#include "game_clock.h"
 #include "io_unit.h"
+#include "modes.h"
 
 namespace vakkoor {
 
@@ -167,6 +168,7 @@ FileResult openGame(TForm1& form) {
 }
 
 void TForm1::puzzleReplaced() {
+    gameClock->newPuzzle();
     boardChanged();
     setMode(*this, Mode::modePlay);
 }

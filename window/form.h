@@ -26,7 +26,9 @@ namespace vakkoor {
 
 class BoardScreen;
 class CommandGuard;
+class GameClock;
 class GameKeeper;
+class GameRecord;
 class NewPuzzle;
 class PlayHelp;
 class TPaintBox;
@@ -83,6 +85,10 @@ class TForm1 : public QWidget {
     std::unique_ptr<PlayHelp> playHelp;
     // Asked before every command, whichever way it comes; see command_guard.h.
     std::unique_ptr<CommandGuard> commandGuard;
+    // The solved games of every window, in the data folder.
+    std::unique_ptr<GameRecord> gameRecord;
+    // The time spent on the puzzle, and the pause; see game_clock.h.
+    std::unique_ptr<GameClock> gameClock;
 
     // Called after every operation on the game: the help while playing brought up to date, the
     // board repainted, a screen reader told of every cell whose name changed, and the caption
@@ -97,6 +103,7 @@ class TForm1 : public QWidget {
     bool tintsShown() const;
     bool puzzleBeingMade() const;
     void hideTip();
+    void tipTaken();
     void cellRepainted(std::uint8_t nr);
     void selectionRepainted();
     void modeSwitched(Mode oldMode);

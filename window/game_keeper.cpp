@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "form.h"
 #include "file_commands.h"
+#include "form.h"
+#include "game_clock.h"
 #include "game_file.h"
 #include "safe_writer.h"
 
@@ -17,20 +18,20 @@ namespace {
 // Far beyond a kept game with the largest collection that opens; a bigger file is no kept game.
 constexpr qint64 maxKeptBytes = 64 * 1024 * 1024;
 
-std::optional<GameState> readKeptGame(const QString& path) {
+std::optional<KeptGame> readKeptGame(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxKeptBytes) {
         return std::nullopt;
     }
-    std::optional<GameState> kept = parseGameFile(file.readAll().toStdString());
-    if (!kept || !worthResuming(kept->board)) {
+    std::optional<KeptGame> kept = parseGameFile(file.readAll().toStdString());
+    if (!kept || !worthResuming(kept->game.board)) {
         return std::nullopt;
     }
     return kept;
 }
 
 // True when the game is in the file, whole; else the file is as it was.
-bool writeKeptGame(const QString& folder, const QString& path, const GameState& game) {
+bool writeKeptGame(const QString& folder, const QString& path, const KeptGame& game) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return false;
     }
@@ -90,7 +91,7 @@ void GameKeeper::writeNow() {
     if (unchangedStart_) {
         return;
     }
-    const GameState now = form_.game.state();
+    const KeptGame now{form_.game.state(), form_.gameClock->kept()};
     if (written_ && now == *written_) {
         return;
     }
@@ -106,13 +107,14 @@ void resumePreviousGame(TForm1& form) {
     if (refusedInAnalysis(form)) {
         return;
     }
-    const std::optional<GameState>& previous = form.gameKeeper->previous();
+    const std::optional<KeptGame>& previous = form.gameKeeper->previous();
     if (!previous) {
         form.setMessage(QStringLiteral("er is geen vorig spel"));
         return;
     }
-    form.game.resume(*previous);
+    form.game.resume(previous->game);
     form.puzzleReplaced();
+    form.gameClock->resume(previous->clock);
     form.setMessage(QStringLiteral("vorig spel hervat"));
 }
 

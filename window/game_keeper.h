@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game kept between sessions: after every change it is written to a file in the desktop's
-// data folder, at most once a second, and at once when the window closes or the session ends.
-// The game that an earlier session kept is read once, at the start, for "vorig spel hervatten".
+// The game kept between sessions, with the clock's time: after every change it is written to a file
+// in the desktop's data folder, at most once a second, and at once when the window closes or the
+// session ends. The game that an earlier session kept is read once, at the start, for "vorig spel
+// hervatten".
 #ifndef VAKKOOR_WINDOW_GAME_KEEPER_H
 #define VAKKOOR_WINDOW_GAME_KEEPER_H
 
@@ -10,7 +11,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "history.h"
+#include "game_file.h"
 
 namespace vakkoor {
 
@@ -29,17 +30,17 @@ class GameKeeper : public QObject {
     // "vorig spel kan niet bewaard worden"; the file keeps the game written before.
     void writeNow();
 
-    // The game the earlier session kept, when it was worth resuming.
-    const std::optional<GameState>& previous() const { return previous_; }
+    // The game the earlier session kept, with its time, when it was worth resuming.
+    const std::optional<KeptGame>& previous() const { return previous_; }
     // The file the game is kept in.
     QString filePath() const;
 
   private:
     TForm1& form_;
     QTimer timer_;
-    std::optional<GameState> previous_;
+    std::optional<KeptGame> previous_;
     std::optional<GameState> unchangedStart_;  // the game at the start, until it first changes
-    std::optional<GameState> written_;         // the game last written
+    std::optional<KeptGame> written_;          // the game last written
     bool failureTold_ = false;
 };
 

@@ -64,6 +64,7 @@ void PlayHelp::showTip() {
     if (!tipAllowed()) {
         return;
     }
+    form_.tipTaken();
     const Hint hint = findHint(form_.game.board());
     if (hint.outcome == HintOutcome::step) {
         // The marks stand on options, so the options show, as the analysis shows them.

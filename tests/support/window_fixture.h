@@ -48,6 +48,7 @@ class FakeDesktop : public Desktop {
     // Prints to the next PDF file of printFiles, set as the printer's output.
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     QString dataFolder() override;
+    std::chrono::milliseconds monotonicTime() override { return now; }
 
     std::deque<QString> answers;  // full names the user chooses in turn; empty: cancel
     // Runs while a file dialog shows, before its answer, as whatever the user does meanwhile.
@@ -63,6 +64,8 @@ class FakeDesktop : public Desktop {
     // The data folder: a fresh one of the test's own unless a test names another.
     QTemporaryDir ownDataFolder;
     QString dataFolderPath = ownDataFolder.path();
+    // The clock the window's time is measured by: it moves only when a test moves it.
+    std::chrono::milliseconds now{1000000};
 };
 
 class AnalysisScript;

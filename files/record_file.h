@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of solved games as it is kept in its file: a header, the summary of the older games
+// per level, one line per game, and an end line. A file that is anything else is set aside
+// rather than read as an empty record or written over.
+#ifndef VAKKOOR_FILES_RECORD_FILE_H
+#define VAKKOOR_FILES_RECORD_FILE_H
+
+#include <optional>
+#include <string>
+
+#include "solved_games.h"
+
+namespace vakkoor {
+
+std::string recordFileText(const SolvedRecord& record);
+
+// The record that text keeps; none when text is not a whole record of this version.
+std::optional<SolvedRecord> parseRecordFile(const std::string& text);
+
+struct RecordRead {
+    enum class Outcome { absent, read, damaged };
+    Outcome outcome = Outcome::absent;
+    SolvedRecord record;  // when read
+    std::string reason;   // when damaged: in Dutch, for the message line
+};
+
+// Reads the record kept at path: none there, the record, or a file that is no record (not a
+// regular file, too large, unreadable or not whole).
+RecordRead readRecordFile(const std::string& path);
+
+// Moves the damaged file at path aside, to path + ".beschadigd" or, when that exists, the first
+// free ".beschadigd-N"; returns the new name, or none when it could not be moved.
+std::optional<std::string> setRecordAside(const std::string& path);
+
+}  // namespace vakkoor
+
+#endif
