@@ -20,6 +20,12 @@ bool wrongPlayerDigit(const Board& board, std::uint8_t nr, const Filling& soluti
     return cell.kind == CellKind::ckPlayer && cell.digit != solution[nr - 1];
 }
 
+std::uint8_t solutionOptionTakenOut(const Board& board, std::uint8_t nr, const Filling& solution) {
+    const TCell& cell = board.at(nr);
+    const std::uint8_t digit = solution[nr - 1];
+    return cell.kind == CellKind::ckFree && (cell.options & digitMask(digit)) == 0 ? digit : 0;
+}
+
 PuzzleCheck checkBoard(const Board& board) {
     const Filling givens = givensOnBoard(board);
     PuzzleCheck check{ratePuzzle(givens), 0, 0};
