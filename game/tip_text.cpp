@@ -127,9 +127,12 @@ TipFocus tipFocus(const AnalysisStep& step) {
     return {step.unit, 0};
 }
 
+std::string tipFocusName(const TipFocus& focus) {
+    return focus.unit != 0 ? unitPhrase(focus.unit) : cellPhrase(focus.cell);
+}
+
 std::string tipWhere(const AnalysisStep& step) {
-    const TipFocus focus = tipFocus(step);
-    return "tip: kijk naar " + (focus.unit != 0 ? unitPhrase(focus.unit) : cellPhrase(focus.cell));
+    return "tip: kijk naar " + tipFocusName(tipFocus(step));
 }
 
 std::string tipWhat(const AnalysisStep& step) {

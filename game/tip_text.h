@@ -18,6 +18,8 @@ struct TipFocus {
     std::uint8_t cell;
 };
 TipFocus tipFocus(const AnalysisStep& step);
+// "rij 4", or of a cell "rij 4, kolom 5".
+std::string tipFocusName(const TipFocus& focus);
 
 // "tip: kijk naar rij 4", or of a cell "tip: kijk naar rij 4, kolom 5".
 std::string tipWhere(const AnalysisStep& step);

@@ -179,7 +179,7 @@ const std::vector<Command> commands = {
      "tip",
      {Qt::CTRL | Qt::Key_H},
      [](const TForm1& form) { return form.playHelp->tipAllowed(); },
-     [](TForm1& form) { form.playHelp->showTip(); }},
+     askTip},
     {CommandGroup::board,
      "fouten tonen",
      {Qt::CTRL | Qt::Key_F},

@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "analysis.h"
 #include "command_guard.h"
+#include "commands.h"
 #include "drawing.h"
 #include "form.h"
 #include "hint.h"
@@ -14,6 +17,7 @@
 #include "painting.h"
 #include "puzzle.h"
 #include "puzzle_check.h"
+#include "tip_text.h"
 
 namespace vakkoor {
 
@@ -49,6 +53,24 @@ bool sameUnit(std::uint8_t a, std::uint8_t b) {
     return p.x == q.x || p.y == q.y || groupOf(a) == groupOf(b);
 }
 
+// The outline of the unit or cell a tip points at.
+const QColor clTipOutline(0, 90, 220);
+
+bool tipKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            break;
+    }
+    const Command* command = commandForKey(event);
+    return command != nullptr && command->run == &askTip;
+}
+
 bool onForm(const TForm1& form, QObject* watched) {
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget != nullptr && (widget == &form || form.isAncestorOf(widget));
@@ -64,22 +86,75 @@ void PlayHelp::showTip() {
     if (!tipAllowed()) {
         return;
     }
+    switch (tipStage_) {
+        case TipStage::none:
+            startTip();
+            return;
+        case TipStage::where:
+            tipStage_ = TipStage::what;
+            break;
+        case TipStage::what:
+            tipStage_ = TipStage::shown;
+            break;
+        case TipStage::shown:
+            applyTip();
+            return;
+    }
+    drawTip();
+}
+
+void PlayHelp::startTip() {
     const Hint hint = findHint(form_.game.board());
-    if (hint.outcome == HintOutcome::step) {
-        // The marks stand on options, so the options show, as the analysis shows them.
+    if (hint.outcome != HintOutcome::step) {
+        form_.setMessage(QString::fromStdString(hint.message));
+        return;
+    }
+    tipStep_ = hint.step;
+    optionsBeforeTip_ = form_.optionbox->isChecked();
+    tipStage_ = TipStage::where;
+    QCoreApplication::instance()->installEventFilter(this);
+    drawTip();
+}
+
+void PlayHelp::drawTip() {
+    // The sentence and the marks stand on options: from the second stage on they show.
+    if (tipStage_ != TipStage::where) {
         form_.optionbox->setChecked(true);
-        tipShown_ = true;
-        QCoreApplication::instance()->installEventFilter(this);
-        paintBoard(form_);
-        for (const StepMark& mark : hint.step.marks) {
+    }
+    paintBoard(form_);
+    if (tipStage_ == TipStage::shown) {
+        for (const StepMark& mark : tipStep_.marks) {
             drawStepMark(form_, mark);
         }
+    } else {
+        const TipFocus focus = tipFocus(tipStep_);
+        if (focus.unit != 0) {
+            outlineUnit(form_, focus.unit, clTipOutline);
+        } else {
+            frameCell(form_, focus.cell, clTipOutline);
+        }
     }
-    form_.setMessage(QString::fromStdString(hint.message));
+    if (tipStage_ == TipStage::what) {
+        for (const std::uint8_t nr : tipCells(tipStep_)) {
+            drawStepMark(form_, {StepMark::Kind::framedCell, nr, 0, rgbStepFrame});
+        }
+    }
+    tipMessage_ = QString::fromStdString(tipStage_ == TipStage::where ? tipWhere(tipStep_)
+                                                                      : tipWhat(tipStep_));
+    form_.setMessage(tipMessage_);
+}
+
+void PlayHelp::applyTip() {
+    const AnalysisStep step = tipStep_;
+    hideTip();
+    if (form_.game.applyStep(step)) {
+        form_.boardChanged();
+    }
+    form_.setMessage(QStringLiteral("tip toegepast"));
 }
 
 void PlayHelp::hideTip() {
-    if (!tipShown_) {
+    if (!tipShown()) {
         return;
     }
     forgetTip();
@@ -87,13 +162,48 @@ void PlayHelp::hideTip() {
 }
 
 void PlayHelp::forgetTip() {
-    tipShown_ = false;
+    if (!tipShown()) {
+        return;
+    }
+    tipStage_ = TipStage::none;
     QCoreApplication::instance()->removeEventFilter(this);
+    if (form_.msglabel->text() == tipMessage_) {
+        form_.setMessage(QString());
+    }
+    if (form_.optionbox->isChecked() != optionsBeforeTip_) {
+        form_.optionbox->setChecked(optionsBeforeTip_);
+    }
+}
+
+bool PlayHelp::inTipFocus(std::uint8_t nr) const {
+    const TipFocus focus = tipFocus(tipStep_);
+    if (focus.unit == 0) {
+        return nr == focus.cell;
+    }
+    for (std::uint8_t k = 1; k <= 9; ++k) {
+        if (memberCell(focus.unit, k) == nr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PlayHelp::tipPart(std::uint8_t nr) const {
+    if (tipStage_ == TipStage::none || tipStage_ == TipStage::shown || !inTipFocus(nr)) {
+        return {};
+    }
+    return QStringLiteral("omlijnd door de tip: ") +
+           QString::fromStdString(tipFocusName(tipFocus(tipStep_)));
 }
 
 bool PlayHelp::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
+            // The tip's own key takes it a stage further; a modifier alone is not yet a key.
+            if (onForm(form_, watched) && !tipKey(static_cast<const QKeyEvent&>(*event))) {
+                hideTip();
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (onForm(form_, watched)) {
@@ -126,6 +236,11 @@ bool PlayHelp::wrongDigit(std::uint8_t nr) const {
     return mistakesShown_ && solution_ && wrongPlayerDigit(form_.game.board(), nr, *solution_);
 }
 
+std::uint8_t PlayHelp::takenOutOption(std::uint8_t nr) const {
+    return mistakesShown_ && solution_ ? solutionOptionTakenOut(form_.game.board(), nr, *solution_)
+                                       : 0;
+}
+
 void PlayHelp::solveGivens() {
     solvedGivens_ = givensOnBoard(form_.game.board());
     solution_ = uniqueSolution(form_.game.board());
@@ -140,7 +255,7 @@ void PlayHelp::toggleMarking() {
 }
 
 bool PlayHelp::tintsShown() const {
-    return marking_ && !tipShown_ && handEdited(form_.mode);
+    return marking_ && !tipShown() && handEdited(form_.mode);
 }
 
 CellTint PlayHelp::tintOf(std::uint8_t nr) const {
@@ -177,6 +292,10 @@ void PlayHelp::boardChanged() {
     if (mistakesShown_ && givensOnBoard(form_.game.board()) != solvedGivens_) {
         solveGivens();
     }
+}
+
+void askTip(TForm1& form) {
+    form.playHelp->showTip();
 }
 
 QColor readableOn(const QColor& text, const QColor& background) {
