@@ -167,12 +167,13 @@ void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d) {
     drawTextAt(drawing.painter(), cellRect(nr).topLeft(), QString::number(d), arialFont(48), clRed);
 }
 
-void outlineUnit(TForm1& form, std::uint8_t u, const QColor& c) {
+void outlineCells(TForm1& form, std::uint8_t first, std::uint8_t last, const QColor& c) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
-    const QRect r = cellRect(memberCell(u, 1)).united(cellRect(memberCell(u, 9)));
-    for (int i = 0; i < 3; ++i) {
-        drawOutline(drawing.painter(), r.left() + i, r.top() + i, r.right() + 1 - i,
-                    r.bottom() + 1 - i, c);
+    const QRect r = cellRect(first).united(cellRect(last));
+    // In the white margin and over the grid line, clear of the cells' own frames.
+    for (int i = 1; i <= 2; ++i) {
+        drawOutline(drawing.painter(), r.left() - i, r.top() - i, r.right() + 1 + i,
+                    r.bottom() + 1 + i, c);
     }
 }
 

@@ -121,6 +121,8 @@ void PlayHelp::drawTip() {
     if (tipStage_ != TipStage::where) {
         form_.optionbox->setChecked(true);
     }
+    // The outline lies over the grid's lines.
+    paintGrid(form_);
     paintBoard(form_);
     if (tipStage_ == TipStage::shown) {
         for (const StepMark& mark : tipStep_.marks) {
@@ -129,9 +131,9 @@ void PlayHelp::drawTip() {
     } else {
         const TipFocus focus = tipFocus(tipStep_);
         if (focus.unit != 0) {
-            outlineUnit(form_, focus.unit, clTipOutline);
+            outlineCells(form_, memberCell(focus.unit, 1), memberCell(focus.unit, 9), clTipOutline);
         } else {
-            frameCell(form_, focus.cell, clTipOutline);
+            outlineCells(form_, focus.cell, focus.cell, clTipOutline);
         }
     }
     if (tipStage_ == TipStage::what) {
@@ -167,6 +169,8 @@ void PlayHelp::forgetTip() {
     }
     tipStage_ = TipStage::none;
     QCoreApplication::instance()->removeEventFilter(this);
+    // The outline's lines go; the cells are the caller's to paint.
+    paintGrid(form_);
     if (form_.msglabel->text() == tipMessage_) {
         form_.setMessage(QString());
     }
