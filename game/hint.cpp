@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hint.h"
 
-#include "analysis.h"
-#include "puzzle_check.h"
-
 #include <optional>
 #include <utility>
+
+#include "analysis.h"
+#include "puzzle_check.h"
 
 namespace vakkoor {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "painting.h"
 
-#include "analysis.h"
 #include "board_geometry.h"
 #include "drawing.h"
 #include "form.h"

@@ -56,7 +56,8 @@ bool sameUnit(std::uint8_t a, std::uint8_t b) {
 // The outline of the unit or cell a tip points at.
 const QColor clTipOutline(0, 90, 220);
 
-bool tipKey(const QKeyEvent& event) {
+// The tip's own key, and a modifier pressed alone, which is not yet a key.
+bool keepsTip(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Control:
         case Qt::Key_Shift:
@@ -203,8 +204,7 @@ QString PlayHelp::tipPart(std::uint8_t nr) const {
 bool PlayHelp::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
-            // The tip's own key takes it a stage further; a modifier alone is not yet a key.
-            if (onForm(form_, watched) && !tipKey(static_cast<const QKeyEvent&>(*event))) {
+            if (onForm(form_, watched) && !keepsTip(static_cast<const QKeyEvent&>(*event))) {
                 hideTip();
             }
             break;
