@@ -203,6 +203,26 @@ class WindowTipTest : public QObject {
         QCOMPARE(w.form->PaintBox1->canvas, board);
     }
 
+    // Hiding the options that the tip showed, by the box or by its key, hides them: the switch
+    // turns from what the player sees.
+    void toggledOptionsEndTheTipAsShown() {
+        for (const bool byKey : {false, true}) {
+            WindowTest w;
+            w.load(easyPuzzle());
+            w.chooseMode(modePlay);
+            askTip(w);
+            askTip(w);
+            QVERIFY(w.form->optionbox->isChecked());
+            if (byKey) {
+                QTest::keyClick(w.form.get(), Qt::Key_T, Qt::ControlModifier);
+            } else {
+                w.click(w.form->optionbox);
+            }
+            QVERIFY(!w.form->playHelp->tipShown());
+            QVERIFY(!w.form->optionbox->isChecked());
+        }
+    }
+
     // A screen reader hears each stage's sentence, and the outlined unit in the cells'
     // descriptions of the first two stages.
     void theStagesAreTold() {

@@ -18,6 +18,10 @@
 
 namespace vakkoor {
 
+void toggleOptionsShown(TForm1& form) {
+    form.optionbox->toggle();
+}
+
 namespace {
 
 bool always(const TForm1&) {
@@ -172,7 +176,7 @@ const std::vector<Command> commands = {
      [](const TForm1& form) {
          return form.mode != Mode::modeAnalyse || !form.optionbox->isChecked();
      },
-     [](TForm1& form) { form.optionbox->toggle(); },
+     toggleOptionsShown,
      [](const TForm1& form) { return form.optionbox->isChecked(); }},
     // Help while playing: see play_help.h.
     {CommandGroup::board,

@@ -203,21 +203,32 @@ QString PlayHelp::tipPart(std::uint8_t nr) const {
 
 bool PlayHelp::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (onForm(form_, watched) && !keepsTip(static_cast<const QKeyEvent&>(*event))) {
-                hideTip();
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (onForm(form_, watched) && !keepsTip(key)) {
+                const Command* command = commandForKey(key);
+                endTipBefore(command != nullptr && command->run == &toggleOptionsShown);
             }
             break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (onForm(form_, watched)) {
-                hideTip();
+                endTipBefore(watched == form_.optionbox);
             }
             break;
         default:
             break;
     }
     return false;
+}
+
+void PlayHelp::endTipBefore(bool togglesOptions) {
+    // The switch then turns from what the player sees, not from what the tip put back.
+    if (togglesOptions) {
+        optionsBeforeTip_ = form_.optionbox->isChecked();
+    }
+    hideTip();
 }
 
 void PlayHelp::toggleMistakes() {

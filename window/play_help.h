@@ -82,6 +82,8 @@ class PlayHelp : public QObject {
     void applyTip();
     // The tip ends: its message goes and "tonen" is put back.
     void forgetTip();
+    // The next key or click ends the tip; one that toggles "tonen" finds it as shown.
+    void endTipBefore(bool togglesOptions);
     bool inTipFocus(std::uint8_t nr) const;
     void solveGivens();
 
