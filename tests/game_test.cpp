@@ -142,6 +142,15 @@ PuzzleList easyPuzzles(std::size_t count) {
     return puzzles;
 }
 
+// The first step the analysis finds on a copy of board.
+AnalysisStep firstStep(Board board) {
+    Analysis analysis(board);
+    Generator<AnalysisFrame> frames = analysis.frames();
+    const AnalysisFrame* frame = frames.next();
+    EXPECT_TRUE(frame != nullptr && frame->kind == AnalysisFrame::Kind::stepFound);
+    return frame != nullptr && frame->step != nullptr ? *frame->step : AnalysisStep{};
+}
+
 Game easyGame() {
     return gameOfLine(easyPuzzle());
 }
@@ -202,6 +211,16 @@ const OperationCase operationCases[] = {
          game.endAnalysis();
      },
      true},
+    {"apply the analysis' first step", easyGame,
+     [](Game& game) { ASSERT_TRUE(game.applyStep(firstStep(game.board()))); }, true},
+    {"apply a step whose options are gone already",
+     [] {
+         Game game = easyGame();
+         game.applyStep(firstStep(game.board()));
+         game.forgetHistory();
+         return game;
+     },
+     [](Game& game) { EXPECT_FALSE(game.applyStep(firstStep(easyGame().board()))); }, false},
 };
 
 TEST(Game, EveryOperationThatChangesTheGameIsOneStepAndAnIdleOneNone) {

@@ -232,6 +232,9 @@ TEST(HelpPages, IndexQuotesTheProgramsMessagesExactly) {
         "geen tip: de analyse vindt hier niets",
         "geen tip: er staat een fout op het bord",
         "geen tip: de puzzel heeft geen unieke oplossing",
+        "geen tip: de puzzel is opgelost",
+        "geen tip: in rij 1, kolom 6 is optie 1 weggehaald, maar die hoort er",
+        "tip toegepast",
         "fouten tonen kan niet: de puzzel heeft geen unieke oplossing",
     };
     for (const std::string& message : messages) {
@@ -259,6 +262,14 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const fs::path& path) {
 TEST(Pictures, LogoHasTheSizeTheWindowShowsItIn) {
     using Size = std::pair<std::uint32_t, std::uint32_t>;
     EXPECT_EQ(pngSize(dataDir / "logo.png"), Size(79, 19));
+}
+
+// Grabbed by tip_pictures: the board and the message line of the window.
+TEST(Pictures, TheTipsStagesAreGrabsOfTheWindow) {
+    using Size = std::pair<std::uint32_t, std::uint32_t>;
+    for (const char* picture : {"help/tip-waar.png", "help/tip-wat.png", "help/tip-tonen.png"}) {
+        EXPECT_EQ(pngSize(dataDir / picture), Size(601, 645)) << picture;
+    }
 }
 
 }  // namespace

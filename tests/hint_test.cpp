@@ -162,18 +162,59 @@ TEST(HintTest, NoneWithoutAUniqueSolution) {
 }
 
 TEST(HintTest, NoneWhereTheAnalysisFindsNothing) {
-    // Solved: the analysis announces it at once. Beyond the rules: after its last step it stops.
-    RecordingScreen solvedScreen;
-    const Board solved = analyseLine(readCollection("norvig_easy50.txt").front(), solvedScreen);
+    // Beyond the rules: after its last step the analysis stops.
     RecordingScreen stuckScreen;
     const Board stuck = analyseLine(readCollection("norvig_hardest.txt").at(1), stuckScreen);
-    ASSERT_EQ(solvedScreen.waits.back(), "spel opgelost");
     ASSERT_EQ(stuckScreen.waits.back(), trailer);
-    for (const Board& board : {solved, stuck}) {
-        const Hint hint = findHint(board);
-        EXPECT_EQ(hint.outcome, HintOutcome::nothingFound);
-        EXPECT_EQ(hint.message, "geen tip: de analyse vindt hier niets");
+    const Hint hint = findHint(stuck);
+    EXPECT_EQ(hint.outcome, HintOutcome::nothingFound);
+    EXPECT_EQ(hint.message, "geen tip: de analyse vindt hier niets");
+}
+
+TEST(HintTest, NoneOnASolvedBoard) {
+    // Solved by the analysis (a single option in every cell) and solved by the player's digits.
+    const std::string puzzle = readCollection("norvig_easy50.txt").front();
+    RecordingScreen solvedScreen;
+    const Board analysed = analyseLine(puzzle, solvedScreen);
+    ASSERT_EQ(solvedScreen.waits.back(), "spel opgelost");
+    Game game;
+    game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(puzzle)), {});
+    const Filling solution = countSolutions(fillingOfLine(puzzle)).solution;
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        game.enterDigit(nr, solution[nr - 1], Mode::modePlay);
     }
+    ASSERT_TRUE(game.board().full());
+    for (const Board& board : {analysed, game.board()}) {
+        const Hint hint = findHint(board);
+        EXPECT_EQ(hint.outcome, HintOutcome::solved);
+        EXPECT_EQ(hint.message, "geen tip: de puzzel is opgelost");
+    }
+}
+
+// The option that the solution needs, taken out by the player, would make the analysis strike
+// out the solution's digit elsewhere: the first such cell in reading order is named instead.
+TEST(HintTest, NoneWhereThePlayerTookOutAnOptionTheSolutionNeeds) {
+    const std::string puzzle = readCollection("norvig_easy50.txt").front();
+    const Filling solution = countSolutions(fillingOfLine(puzzle)).solution;
+    Game game;
+    game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(puzzle)), {});
+    ASSERT_TRUE(game.removeOption(cellNr(6, 1), 1, Mode::modePlay));
+    ASSERT_TRUE(game.removeOption(cellNr(1, 9), solution[cellNr(1, 9) - 1], Mode::modePlay));
+    Hint hint = findHint(game.board());
+    EXPECT_EQ(hint.outcome, HintOutcome::optionTakenOut);
+    EXPECT_EQ(hint.message, "geen tip: in rij 1, kolom 6 is optie 1 weggehaald, maar die hoort er");
+    EXPECT_TRUE(hint.step.marks.empty());
+
+    // An option that the solution does not need may go.
+    ASSERT_TRUE(game.undo());
+    ASSERT_TRUE(game.undo());
+    std::uint8_t other = 1;
+    while (other == solution[0] || (game.board().at(1).options & digitMask(other)) == 0) {
+        ++other;
+    }
+    ASSERT_TRUE(game.removeOption(1, other, Mode::modePlay));
+    hint = findHint(game.board());
+    EXPECT_EQ(hint.outcome, HintOutcome::step) << hint.message;
 }
 
 // At the start of every puzzle of a sample, the hint and "analyse" agree: the same first step,

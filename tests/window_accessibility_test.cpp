@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -645,7 +646,10 @@ class WindowAccessibilityTest : public QObject {
         WindowTest w;
         w.load(easyPuzzle());
         w.chooseMode(modePlay);
+        QTest::keyClick(w.form.get(), Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(w.form.get(), Qt::Key_H, Qt::ControlModifier);
         EventSpy spy;
+        // The third stage: the step drawn as the analysis draws it.
         QTest::keyClick(w.form.get(), Qt::Key_H, Qt::ControlModifier);
         const CellMarks drawn = drawnMarks(w);
         QVERIFY(!drawn.empty());
@@ -654,9 +658,10 @@ class WindowAccessibilityTest : public QObject {
         for (const auto& entry : drawn) {
             marked.insert(entry.first);
         }
-        QCOMPARE(descriptionsTold(w, spy), marked);
+        const std::set<std::uint8_t> told = descriptionsTold(w, spy);
+        QVERIFY(std::includes(told.begin(), told.end(), marked.begin(), marked.end()));
         QVERIFY(messagesTold(w, spy).contains(w.message()));
-        QVERIFY(w.message().startsWith(QStringLiteral("rij 1:")));
+        QCOMPARE(w.message(), QStringLiteral("tip: in rij 1 kan de 1 alleen nog in kolom 6"));
 
         spy.clear();
         w.press(Qt::Key_Right);

@@ -23,6 +23,9 @@ const QString trailer = QString::fromLatin1(stepTrailer);
 const QString noStepFound = QStringLiteral("geen tip: de analyse vindt hier niets");
 const QString wrongOnBoard = QStringLiteral("geen tip: er staat een fout op het bord");
 const QString noUniqueSolution = QStringLiteral("geen tip: de puzzel heeft geen unieke oplossing");
+const QString solvedAlready = QStringLiteral("geen tip: de puzzel is opgelost");
+const QString optionTakenOut =
+    QStringLiteral("geen tip: in rij 1, kolom 6 is optie 1 weggehaald, maar die hoort er");
 
 std::string easyPuzzle() {
     return readCollection("norvig_easy50.txt").front();
@@ -37,6 +40,13 @@ void pressKey(WindowTest& w, QKeyCombination key) {
 
 void askTip(WindowTest& w) {
     pressKey(w, Qt::CTRL | Qt::Key_H);
+}
+
+// The tip's three stages: where, what, and the step drawn as the analysis draws it.
+void askWholeTip(WindowTest& w) {
+    for (int stage = 1; stage <= 3; ++stage) {
+        askTip(w);
+    }
 }
 
 void toggleMistakes(WindowTest& w) {
@@ -215,7 +225,16 @@ const NoTipCase noTipCases[] = {
     {"no solution", [](WindowTest& w) { play(w, readCollection("no_solution.txt").front()); },
      noUniqueSolution},
     {"an empty board", [](WindowTest& w) { w.chooseMode(modePlay); }, noUniqueSolution},
-    {"solved", [](WindowTest& w) { play(w, solvedGrid); }, noStepFound},
+    {"solved", [](WindowTest& w) { play(w, solvedGrid); }, solvedAlready},
+    // The analysis would strike out the 4 of row 1, column 1, which the solution has there.
+    {"an option the solution needs taken out",
+     [](WindowTest& w) {
+         play(w, easyPuzzle());
+         w.showOptions(true);
+         w.clickCell(cellNr(6, 1), 1, Qt::RightButton);
+         QCOMPARE(w.cell(cellNr(6, 1)).options & digitMask(1), 0);
+     },
+     optionTakenOut},
     {"where the analysis got stuck",
      [](WindowTest& w) {
          w.load(readCollection("norvig_hardest.txt").at(1));
@@ -234,9 +253,9 @@ class WindowPlayHelpTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    // From a board part-way through a puzzle, the tip draws on the board what "analyse" draws
-    // first from the same board, with the same message without the prompt; the next key takes
-    // it away and does what it always does, and the game never changes.
+    // From a board part-way through a puzzle, the tip's third stage draws on the board what
+    // "analyse" draws first from the same board, in a plain sentence; the next key takes it away
+    // and does what it always does, and the game never changes.
     void aTipIsTheFirstStepOfTheAnalysis_data() {
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<QString>("kind");
@@ -287,10 +306,10 @@ class WindowPlayHelpTest : public QObject {
         selectAGiven(w);
         const std::uint8_t selected = w.form->selCell;
         const GameState before = w.form->game.state();
-        askTip(w);
+        askWholeTip(w);
         const QString tip = w.message();
         const QImage tipBoard = w.form->PaintBox1->canvas.copy();
-        QVERIFY2(tip.contains(kind) && !tip.contains(QStringLiteral("verder:")), qPrintable(tip));
+        QVERIFY2(tip.startsWith(QStringLiteral("tip: ")) && !tip.contains(kind), qPrintable(tip));
         QVERIFY(w.form->game.state() == before);
 
         w.press(Qt::Key_Right);
@@ -301,7 +320,7 @@ class WindowPlayHelpTest : public QObject {
 
         QImage analysed;
         const AnalysisScript script(w, {[&] {
-                                        QCOMPARE(w.message(), tip + trailer);
+                                        QVERIFY(w.message().contains(kind));
                                         analysed = w.form->PaintBox1->canvas.copy();
                                         w.press(Qt::Key_Escape);
                                     }});
@@ -356,7 +375,7 @@ class WindowPlayHelpTest : public QObject {
         QTest::keyClick(w.form.get(), Qt::Key_F10, Qt::ShiftModifier);
         menuEntry(w, QStringLiteral("tip"))->trigger();
         w.form->commandMenu->close();
-        QTRY_VERIFY(w.message().startsWith(QStringLiteral("rij 1:")));
+        QTRY_COMPARE(w.message(), QStringLiteral("tip: kijk naar rij 1"));
         QVERIFY(w.form->playHelp->tipShown());
     }
 
@@ -381,12 +400,12 @@ class WindowPlayHelpTest : public QObject {
     }
 
     // The tip shows the options its marks stand on; the pointer passing over a mark leaves it
-    // whole; a click takes the marks away and then selects as always.
+    // whole; a click takes the marks away, hides the options again and then selects as always.
     void aTipStaysUntilAKeyOrClick() {
         WindowTest w;
         play(w, easyPuzzle());
         QVERIFY(!w.form->optionbox->isChecked());
-        askTip(w);
+        askWholeTip(w);
         QVERIFY(w.form->optionbox->isChecked());
         const std::set<Option> resting = framedOptions(w, QColor(0, 208, 0));
         const std::set<Option> crossed = framedOptions(w, clRed);
@@ -403,6 +422,7 @@ class WindowPlayHelpTest : public QObject {
         const GameState before = w.form->game.state();
         w.clickCell(41);
         QCOMPARE(w.form->selCell, 41);
+        QVERIFY(!w.form->optionbox->isChecked());
         QVERIFY(framedOptions(w, QColor(0, 208, 0)).empty());
         QVERIFY(framedOptions(w, clRed).empty());
         QVERIFY(w.form->game.state() == before);

@@ -170,6 +170,10 @@ bool TForm1::shownWrong(std::uint8_t nr) const {
     return playHelp->wrongDigit(nr);
 }
 
+std::uint8_t TForm1::shownTakenOut(std::uint8_t nr) const {
+    return playHelp->takenOutOption(nr);
+}
+
 bool TForm1::tintsShown() const {
     return playHelp->tintsShown();
 }
@@ -256,6 +260,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     if (const Command* command = commandForKey(*event)) {
         command->run(*this);
+        return;
+    }
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+        event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+        toggleOption(static_cast<std::uint8_t>(event->key() - Qt::Key_0));
         return;
     }
     FormKeyDown(static_cast<Qt::Key>(event->key()));

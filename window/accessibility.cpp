@@ -73,6 +73,9 @@ QString cellDescription(const TForm1& form, std::uint8_t nr) {
     for (const StepMark& mark : form.stepMarks.on(nr)) {
         parts << markText(mark);
     }
+    if (const QString tip = form.playHelp->tipPart(nr); !tip.isEmpty()) {
+        parts << tip;
+    }
     switch (form.playHelp->tintOf(nr)) {
         case CellTint::sameDigit:
             parts << QStringLiteral("zelfde cijfer als de selectie");
@@ -723,6 +726,9 @@ QString cellSpokenName(const TForm1& form, std::uint8_t nr) {
     name += QStringLiteral("leeg");
     if (form.optionbox->isChecked()) {
         name += QStringLiteral(", ") + optionsText(cell.options);
+    }
+    if (const std::uint8_t missing = form.playHelp->takenOutOption(nr)) {
+        name += QStringLiteral(", optie %1 weggehaald, fout").arg(missing);
     }
     return name;
 }

@@ -20,6 +20,10 @@
 
 namespace vakkoor {
 
+void toggleOptionsShown(TForm1& form) {
+    form.optionbox->toggle();
+}
+
 namespace {
 
 bool always(const TForm1&) {
@@ -174,14 +178,14 @@ const std::vector<Command> commands = {
      [](const TForm1& form) {
          return form.mode != Mode::modeAnalyse || !form.optionbox->isChecked();
      },
-     [](TForm1& form) { form.optionbox->toggle(); },
+     toggleOptionsShown,
      [](const TForm1& form) { return form.optionbox->isChecked(); }},
     // Help while playing: see play_help.h.
     {CommandGroup::board,
      "tip",
      {Qt::CTRL | Qt::Key_H},
      [](const TForm1& form) { return form.playHelp->tipAllowed(); },
-     [](TForm1& form) { form.playHelp->showTip(); }},
+     askTip},
     {CommandGroup::board,
      "fouten tonen",
      {Qt::CTRL | Qt::Key_F},

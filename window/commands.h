@@ -40,6 +40,9 @@ const std::vector<Command>& commandTable();
 const Command* commandForKey(const QKeyEvent& event);
 // True for the keys that open the menu: the context-menu key and Shift+F10.
 bool opensMenu(const QKeyEvent& event);
+// The command "opties tonen": the box "tonen" toggled.
+void toggleOptionsShown(TForm1& form);
+
 // A key as the menu and the help page write it, e.g. "Ctrl+Enter".
 QString keyText(const QKeySequence& key);
 // The command of an entry of a window's menu, or nullptr for any other action.

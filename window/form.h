@@ -100,6 +100,7 @@ class TForm1 : public QWidget {
     QColor cellBackground(std::uint8_t nr) const;
     QColor cellTextColour(std::uint8_t nr, const QColor& plain) const;
     bool shownWrong(std::uint8_t nr) const;
+    std::uint8_t shownTakenOut(std::uint8_t nr) const;
     bool tintsShown() const;
     bool puzzleBeingMade() const;
     void hideTip();
@@ -121,6 +122,8 @@ class TForm1 : public QWidget {
     void FormKeyDown(Qt::Key key);
     // The digits typed.
     void FormKeyPress(char key);
+    // Alt+1 ... Alt+9: option d of the selected cell out, or back in, as the mouse does it.
+    void toggleOption(std::uint8_t d);
     void FormCreate(const std::vector<std::string>& args);
     void optionboxClick();
     void solveBtnClick();

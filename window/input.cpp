@@ -110,10 +110,13 @@ QString refusal(const Board& board, std::uint8_t nr, std::uint8_t d) {
     return refused + QStringLiteral("geen optie van dit veld");
 }
 
-void removeOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
-    if (form.game.removeOption(nr, d, form.mode)) {
-        form.boardChanged();
+// False when the rules refuse to take d out of nr; then nothing changes.
+bool removeOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
+    if (!form.game.removeOption(nr, d, form.mode)) {
+        return false;
     }
+    form.boardChanged();
+    return true;
 }
 
 // The selection after key moves it from cell from, round the board's edges; from itself for a
@@ -198,6 +201,23 @@ void TForm1::FormKeyPress(char key) {
         // arrived.
         digitRefused(*this, selCell, refusal(game.board(), selCell, d));
     }
+}
+
+void TForm1::toggleOption(std::uint8_t d) {
+    if (mode != Mode::modePlay || !optionbox->isChecked() || selCell == 0) {
+        return;
+    }
+    const TCell& cell = game.board().at(selCell);
+    const bool done = (cell.options & digitMask(d)) == 0 ? addOption(*this, selCell, d)
+                                                         : removeOption(*this, selCell, d);
+    if (done) {
+        return;
+    }
+    // The mouse is refused without a word; a screen reader hears why.
+    digitRefused(*this, selCell,
+                 cell.kind == CellKind::ckFree
+                     ? QStringLiteral("%1 blijft: de laatste optie van dit veld").arg(d)
+                     : refusal(game.board(), selCell, d));
 }
 
 }  // namespace vakkoor

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "painting.h"
 
+#include "board_geometry.h"
+#include "drawing.h"
 #include "form.h"
 #include "paint_box.h"
-#include "drawing.h"
-#include "board_geometry.h"
 
 namespace vakkoor {
 
@@ -50,6 +50,10 @@ void drawCellContent(TForm1& form, std::uint8_t nr) {
                 drawTextAt(drawing.painter(), optionPoint(nr, d), QString::number(d), arialFont(18),
                            optionColour);
             }
+        }
+        if (const std::uint8_t missing = form.shownTakenOut(nr)) {
+            drawTextAt(drawing.painter(), optionPoint(nr, missing), QString::number(missing),
+                       arialFont(18), clRed);
         }
     }
     if (handEdited(form.mode) && nr == form.selCell) {
@@ -160,6 +164,16 @@ void crossOption(TForm1& form, std::uint8_t nr, std::uint8_t d) {
 void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d) {
     const TPaintBox::Drawing drawing(*form.PaintBox1);
     drawTextAt(drawing.painter(), cellRect(nr).topLeft(), QString::number(d), arialFont(48), clRed);
+}
+
+void outlineCells(TForm1& form, std::uint8_t first, std::uint8_t last, const QColor& c) {
+    const TPaintBox::Drawing drawing(*form.PaintBox1);
+    const QRect r = cellRect(first).united(cellRect(last));
+    // In the white margin and over the grid line, clear of the cells' own frames.
+    for (int i = 1; i <= 2; ++i) {
+        drawOutline(drawing.painter(), r.left() - i, r.top() - i, r.right() + 1 + i,
+                    r.bottom() + 1 + i, c);
+    }
 }
 
 void drawStepMark(TForm1& form, const StepMark& mark) {

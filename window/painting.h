@@ -34,6 +34,9 @@ void frameCell(TForm1& form, std::uint8_t nr, const QColor& c);
 void frameOption(TForm1& form, std::uint8_t nr, std::uint8_t d, const QColor& c);
 void crossOption(TForm1& form, std::uint8_t nr, std::uint8_t d);
 void redDigit(TForm1& form, std::uint8_t nr, std::uint8_t d);
+// A frame just outside the block of cells from first to last: a row, a column, a group or a
+// single cell.
+void outlineCells(TForm1& form, std::uint8_t first, std::uint8_t last, const QColor& c);
 
 // A mark of an analysis step or a tip: drawn over its cell and kept with it until the cell is
 // painted again.

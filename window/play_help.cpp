@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "analysis.h"
 #include "command_guard.h"
+#include "commands.h"
 #include "drawing.h"
 #include "form.h"
 #include "hint.h"
@@ -14,6 +17,7 @@
 #include "painting.h"
 #include "puzzle.h"
 #include "puzzle_check.h"
+#include "tip_text.h"
 
 namespace vakkoor {
 
@@ -49,6 +53,25 @@ bool sameUnit(std::uint8_t a, std::uint8_t b) {
     return p.x == q.x || p.y == q.y || groupOf(a) == groupOf(b);
 }
 
+// The outline of the unit or cell a tip points at.
+const QColor clTipOutline(0, 90, 220);
+
+// The tip's own key, and a modifier pressed alone, which is not yet a key.
+bool keepsTip(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            break;
+    }
+    const Command* command = commandForKey(event);
+    return command != nullptr && command->run == &askTip;
+}
+
 bool onForm(const TForm1& form, QObject* watched) {
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget != nullptr && (widget == &form || form.isAncestorOf(widget));
@@ -64,23 +87,79 @@ void PlayHelp::showTip() {
     if (!tipAllowed()) {
         return;
     }
-    form_.tipTaken();
+    switch (tipStage_) {
+        case TipStage::none:
+            // A tip asked for counts once, however far its stages go.
+            form_.tipTaken();
+            startTip();
+            return;
+        case TipStage::where:
+            tipStage_ = TipStage::what;
+            break;
+        case TipStage::what:
+            tipStage_ = TipStage::shown;
+            break;
+        case TipStage::shown:
+            applyTip();
+            return;
+    }
+    drawTip();
+}
+
+void PlayHelp::startTip() {
     const Hint hint = findHint(form_.game.board());
-    if (hint.outcome == HintOutcome::step) {
-        // The marks stand on options, so the options show, as the analysis shows them.
+    if (hint.outcome != HintOutcome::step) {
+        form_.setMessage(QString::fromStdString(hint.message));
+        return;
+    }
+    tipStep_ = hint.step;
+    optionsBeforeTip_ = form_.optionbox->isChecked();
+    tipStage_ = TipStage::where;
+    QCoreApplication::instance()->installEventFilter(this);
+    drawTip();
+}
+
+void PlayHelp::drawTip() {
+    // The sentence and the marks stand on options: from the second stage on they show.
+    if (tipStage_ != TipStage::where) {
         form_.optionbox->setChecked(true);
-        tipShown_ = true;
-        QCoreApplication::instance()->installEventFilter(this);
-        paintBoard(form_);
-        for (const StepMark& mark : hint.step.marks) {
+    }
+    // The outline lies over the grid's lines.
+    paintGrid(form_);
+    paintBoard(form_);
+    if (tipStage_ == TipStage::shown) {
+        for (const StepMark& mark : tipStep_.marks) {
             drawStepMark(form_, mark);
         }
+    } else {
+        const TipFocus focus = tipFocus(tipStep_);
+        if (focus.unit != 0) {
+            outlineCells(form_, memberCell(focus.unit, 1), memberCell(focus.unit, 9), clTipOutline);
+        } else {
+            outlineCells(form_, focus.cell, focus.cell, clTipOutline);
+        }
     }
-    form_.setMessage(QString::fromStdString(hint.message));
+    if (tipStage_ == TipStage::what) {
+        for (const std::uint8_t nr : tipCells(tipStep_)) {
+            drawStepMark(form_, {StepMark::Kind::framedCell, nr, 0, rgbStepFrame});
+        }
+    }
+    tipMessage_ = QString::fromStdString(tipStage_ == TipStage::where ? tipWhere(tipStep_)
+                                                                      : tipWhat(tipStep_));
+    form_.setMessage(tipMessage_);
+}
+
+void PlayHelp::applyTip() {
+    const AnalysisStep step = tipStep_;
+    hideTip();
+    if (form_.game.applyStep(step)) {
+        form_.boardChanged();
+    }
+    form_.setMessage(QStringLiteral("tip toegepast"));
 }
 
 void PlayHelp::hideTip() {
-    if (!tipShown_) {
+    if (!tipShown()) {
         return;
     }
     forgetTip();
@@ -88,23 +167,70 @@ void PlayHelp::hideTip() {
 }
 
 void PlayHelp::forgetTip() {
-    tipShown_ = false;
+    if (!tipShown()) {
+        return;
+    }
+    tipStage_ = TipStage::none;
     QCoreApplication::instance()->removeEventFilter(this);
+    // The outline's lines go; the cells are the caller's to paint.
+    paintGrid(form_);
+    if (form_.msglabel->text() == tipMessage_) {
+        form_.setMessage(QString());
+    }
+    if (form_.optionbox->isChecked() != optionsBeforeTip_) {
+        form_.optionbox->setChecked(optionsBeforeTip_);
+    }
+}
+
+bool PlayHelp::inTipFocus(std::uint8_t nr) const {
+    const TipFocus focus = tipFocus(tipStep_);
+    if (focus.unit == 0) {
+        return nr == focus.cell;
+    }
+    for (std::uint8_t k = 1; k <= 9; ++k) {
+        if (memberCell(focus.unit, k) == nr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PlayHelp::tipPart(std::uint8_t nr) const {
+    if (tipStage_ == TipStage::none || tipStage_ == TipStage::shown || !inTipFocus(nr)) {
+        return {};
+    }
+    return QStringLiteral("omlijnd door de tip: ") +
+           QString::fromStdString(tipFocusName(tipFocus(tipStep_)));
 }
 
 bool PlayHelp::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (onForm(form_, watched) && !keepsTip(key)) {
+                const Command* command = commandForKey(key);
+                endTipBefore(command != nullptr && command->run == &toggleOptionsShown);
+            }
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (onForm(form_, watched)) {
-                hideTip();
+                endTipBefore(watched == form_.optionbox);
             }
             break;
         default:
             break;
     }
     return false;
+}
+
+void PlayHelp::endTipBefore(bool togglesOptions) {
+    // The switch then turns from what the player sees, not from what the tip put back.
+    if (togglesOptions) {
+        optionsBeforeTip_ = form_.optionbox->isChecked();
+    }
+    hideTip();
 }
 
 void PlayHelp::toggleMistakes() {
@@ -127,6 +253,11 @@ bool PlayHelp::wrongDigit(std::uint8_t nr) const {
     return mistakesShown_ && solution_ && wrongPlayerDigit(form_.game.board(), nr, *solution_);
 }
 
+std::uint8_t PlayHelp::takenOutOption(std::uint8_t nr) const {
+    return mistakesShown_ && solution_ ? solutionOptionTakenOut(form_.game.board(), nr, *solution_)
+                                       : 0;
+}
+
 void PlayHelp::solveGivens() {
     solvedGivens_ = givensOnBoard(form_.game.board());
     solution_ = uniqueSolution(form_.game.board());
@@ -141,7 +272,7 @@ void PlayHelp::toggleMarking() {
 }
 
 bool PlayHelp::tintsShown() const {
-    return marking_ && !tipShown_ && handEdited(form_.mode);
+    return marking_ && !tipShown() && handEdited(form_.mode);
 }
 
 CellTint PlayHelp::tintOf(std::uint8_t nr) const {
@@ -178,6 +309,10 @@ void PlayHelp::boardChanged() {
     if (mistakesShown_ && givensOnBoard(form_.game.board()) != solvedGivens_) {
         solveGivens();
     }
+}
+
+void askTip(TForm1& form) {
+    form.playHelp->showTip();
 }
 
 QColor readableOn(const QColor& text, const QColor& background) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Help while playing: "tip" draws the next step of the analysis from the board as it stands
-// until the next key or click, "fouten tonen" draws the player's wrong digits red, and
+// Help while playing: "tip" tells of the next step of the analysis from the board as it stands
+// in three stages, one more at each ask, and applies it at the fourth, until the next other key
+// or click; "fouten tonen" draws the player's wrong digits and missing options red, and
 // "markeren" tints the cells of the selected digit and the row, column and group of the
 // selection. None of them changes the game; every switch starts off in a new window.
 #ifndef VAKKOOR_WINDOW_PLAY_HELP_H
@@ -8,14 +9,20 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "analysis_step.h"
 #include "filling.h"
 
 namespace vakkoor {
 
 class TForm1;
+
+// How far a tip has gone: where to look, what the rule says, the step drawn as the analysis
+// draws it.
+enum class TipStage : std::uint8_t { none, where, what, shown };
 
 // What "markeren" does to a cell's background.
 enum class CellTint : std::uint8_t { none, sameUnit, sameDigit };
@@ -28,18 +35,26 @@ class PlayHelp : public QObject {
 
     // "tip" works in play mode while no step waits and no puzzle is being made.
     bool tipAllowed() const;
-    // Draws the step with its message, or says why there is none; does nothing where
-    // tipAllowed() is false.
+    // The tip's next stage, or at the first ask why there is none, and after the last stage
+    // the step applied as one step of the game; does nothing where tipAllowed() is false.
     void showTip();
-    // The tip's marks go and the board is painted afresh.
+    // The tip's drawing and message go, "tonen" is as the player left it, and the board is
+    // painted afresh.
     void hideTip();
-    bool tipShown() const { return tipShown_; }
+    bool tipShown() const { return tipStage_ != TipStage::none; }
+    TipStage tipStage() const { return tipStage_; }
+    // What a screen reader hears of the tip on cell nr: the outlined unit or cell of its first
+    // two stages; empty for none.
+    QString tipPart(std::uint8_t nr) const;
 
     // "fouten tonen": turned on only where the givens have one solution, else it says why not.
     void toggleMistakes();
     bool mistakesShown() const { return mistakesShown_; }
     // True while mistakes are shown and the digit in nr is the player's and not the solution's.
     bool wrongDigit(std::uint8_t nr) const;
+    // The solution's digit of the free cell nr while mistakes are shown and the player took it
+    // out of the options; else 0.
+    std::uint8_t takenOutOption(std::uint8_t nr) const;
 
     // "markeren".
     void toggleMarking();
@@ -62,17 +77,30 @@ class PlayHelp : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void startTip();
+    void drawTip();
+    void applyTip();
+    // The tip ends: its message goes and "tonen" is put back.
     void forgetTip();
+    // The next key or click ends the tip; one that toggles "tonen" finds it as shown.
+    void endTipBefore(bool togglesOptions);
+    bool inTipFocus(std::uint8_t nr) const;
     void solveGivens();
 
     TForm1& form_;
-    bool tipShown_ = false;
+    TipStage tipStage_ = TipStage::none;
+    AnalysisStep tipStep_;
+    bool optionsBeforeTip_ = false;  // "tonen" as the player left it
+    QString tipMessage_;
     bool mistakesShown_ = false;
     bool marking_ = false;
     // The givens last solved while mistakes are shown, and their one solution if they have it.
     Filling solvedGivens_{};
     std::optional<Filling> solution_;
 };
+
+// The command "tip": PlayHelp::showTip() of the form.
+void askTip(TForm1& form);
 
 // The colour itself where it stands out from background by 4.5:1 or more, else the lightest
 // shade of it that does.

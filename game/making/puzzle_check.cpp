@@ -20,6 +20,24 @@ bool wrongPlayerDigit(const Board& board, std::uint8_t nr, const Filling& soluti
     return cell.kind == CellKind::ckPlayer && cell.digit != solution[nr - 1];
 }
 
+std::uint8_t solutionOptionTakenOut(const Board& board, std::uint8_t nr, const Filling& solution) {
+    const TCell& cell = board.at(nr);
+    const std::uint8_t digit = solution[nr - 1];
+    if (cell.kind != CellKind::ckFree || (cell.options & digitMask(digit)) != 0) {
+        return 0;
+    }
+    // Gone because a wrong digit stands in one of the cell's units: that digit is the mistake.
+    const CellXY at = cellXY(nr);
+    for (std::uint8_t other = 1; other <= 81; ++other) {
+        const CellXY o = cellXY(other);
+        const bool peer = o.x == at.x || o.y == at.y || groupOf(other) == groupOf(nr);
+        if (peer && board.at(other).digit == digit) {
+            return 0;
+        }
+    }
+    return digit;
+}
+
 PuzzleCheck checkBoard(const Board& board) {
     const Filling givens = givensOnBoard(board);
     PuzzleCheck check{ratePuzzle(givens), 0, 0};

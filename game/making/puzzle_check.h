@@ -24,6 +24,9 @@ std::optional<Filling> uniqueSolution(const Board& board);
 
 // True when the digit in nr is the player's and not the one of solution.
 bool wrongPlayerDigit(const Board& board, std::uint8_t nr, const Filling& solution);
+// The digit of solution in the free cell nr where the player took it out of the options (not
+// where a digit in one of its units rules it out), else 0.
+std::uint8_t solutionOptionTakenOut(const Board& board, std::uint8_t nr, const Filling& solution);
 
 // Checks the givens and the player's digits on the board; changes nothing.
 PuzzleCheck checkBoard(const Board& board);

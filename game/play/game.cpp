@@ -94,6 +94,17 @@ bool Game::addOption(std::uint8_t nr, std::uint8_t d, Mode mode, bool optionsSho
     });
 }
 
+bool Game::applyStep(const AnalysisStep& step) {
+    return recordStep([&] {
+        bool removesAny = false;
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            removesAny = removesAny || (board_.at(nr).options & step.removes[nr]) != 0;
+        }
+        vakkoor::applyStep(board_, step);
+        return removesAny;
+    });
+}
+
 SolveState Game::solveNext() {
     return recordStep([&] {
         if (solveState_ == SolveState::ssFresh) {

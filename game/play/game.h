@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis_step.h"
 #include "board.h"
 #include "history.h"
 #include "puzzle.h"
@@ -56,6 +57,10 @@ class Game {
     // Puts d back among the options of the free cell nr in play mode while the options are
     // shown, even where d stands elsewhere in the cell's units: the player decides.
     bool addOption(std::uint8_t nr, std::uint8_t d, Mode mode, bool optionsShown);
+
+    // A step of the analysis taken by the player: its options go from the board as one step.
+    // False, changing nothing, where the board has none of them.
+    bool applyStep(const AnalysisStep& step);
 
     // "oplossen": the next solution onto the board and counted, or none left. A fresh search
     // counts from 1 again. Returns the new solveState.

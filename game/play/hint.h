@@ -16,7 +16,9 @@ namespace vakkoor {
 enum class HintOutcome : std::uint8_t {
     step,              // marks and message show the step
     nothingFound,      // "geen tip: de analyse vindt hier niets"
+    solved,            // "geen tip: de puzzel is opgelost"
     wrongDigit,        // "geen tip: er staat een fout op het bord"
+    optionTakenOut,    // "geen tip: in rij 1, kolom 6 is optie 1 weggehaald, maar die hoort er"
     noUniqueSolution,  // "geen tip: de puzzel heeft geen unieke oplossing"
 };
 
@@ -27,7 +29,8 @@ struct Hint {
 };
 
 // The first step the analysis shows from board's digits and options; board is not changed.
-// None where the givens have no unique solution or a digit on the board is not the solution's.
+// None where the givens have no unique solution, a digit on the board is not the solution's or
+// a free cell lacks the solution's digit among its options.
 Hint findHint(const Board& board);
 
 }  // namespace vakkoor

@@ -27,6 +27,7 @@ foreach(file
         "${PREFIX}/${BINDIR}/vakkoor-cli"
         "${data}/vakkoor/help/index.html"
         "${data}/vakkoor/help/over.html"
+        "${data}/vakkoor/help/tip-waar.png"
         "${data}/vakkoor/logo.png"
         "${data}/vakkoor/vakkoor.svg"
         "${share}/applications/${APP_ID}.desktop"
