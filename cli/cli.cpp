@@ -134,18 +134,18 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
         throw UsageError{"solve verwacht precies een puzzel"};
     }
     Game game(search, noUndo);
-    game.loadPuzzle(readPuzzleArgument(parsed.operands.front(), in), {});
+    game.loadPuzzle(readPuzzleArgument(parsed.operands.front(), in, err), {});
     printSolutions(game, maxSolutions, out);
     return exitOk;
 }
 
 int convertCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream&) {
+                   std::ostream& err) {
     const CommandArgs parsed = parseCommandArgs(args, {});
     if (parsed.operands.size() != 2) {
         throw UsageError{"convert verwacht IN en UIT"};
     }
-    const Game game = gameOfArgument(parsed.operands[0], in);
+    const Game game = gameOfArgument(parsed.operands[0], in, err);
     if (parsed.operands[1] == "-") {
         out << savedForm(game.board(), parsed.operands[1]);
     } else {
@@ -164,7 +164,7 @@ const Command commands[] = {
     {"solve", solveCommand},
     {"convert", convertCommand},
     {"analyse", [](const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream&) { return analyseCommand(args, in, out); }},
+                   std::ostream& err) { return analyseCommand(args, in, out, err); }},
     {"rate", rateCommand},
     {"generate", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
                     std::ostream&) { return generateCommand(args, out); }},

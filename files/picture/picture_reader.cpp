@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid is the largest four-sided outline whose inside has the ten lines of a 9x9 grid, in
+// dark ink on light paper or light on dark; it is straightened to cells of cellSide pixels, and
+// each cell's mark, if any, goes to the classifier.
+#include "picture_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/ml.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "digit_features.h"
+#include "digit_model.h"
+
+namespace vakkoor {
+
+namespace {
+
+constexpr int gridSide = 9 * cellSide;
+// The grid is looked for in a picture of at most this side, and straightened from one of at most
+// workSide: larger pictures are scaled down first.
+constexpr int findSide = 900;
+constexpr int workSide = 1600;
+// Outlines smaller than this share of the picture are not a grid.
+constexpr double minGridShare = 0.01;
+// A line of the grid covers at least this share of the grid's side; between lines nothing does.
+constexpr double lineShare = 0.5;
+constexpr double gapShare = 0.3;
+
+const std::string noPuzzle = "geen puzzel gevonden in de afbeelding";
+
+std::runtime_error noPuzzleBecause(const std::string& reason) {
+    return std::runtime_error(noPuzzle + ": " + reason);
+}
+
+cv::Mat scaledToFit(const cv::Mat& grey, int side) {
+    const int longest = std::max(grey.cols, grey.rows);
+    if (longest <= side) {
+        return grey;
+    }
+    cv::Mat scaled;
+    const double factor = static_cast<double>(side) / longest;
+    cv::resize(grey, scaled, cv::Size(), factor, factor, cv::INTER_AREA);
+    return scaled;
+}
+
+// The four corners from top left round to bottom left, for a grid turned less than 45 degrees.
+std::array<cv::Point2f, 4> orderedCorners(const std::vector<cv::Point>& quad) {
+    cv::Point2f centre(0, 0);
+    for (const cv::Point& p : quad) {
+        centre += cv::Point2f(p) * 0.25f;
+    }
+    std::array<cv::Point2f, 4> corners{};
+    for (const cv::Point& p : quad) {
+        const bool right = p.x > centre.x;
+        const bool below = p.y > centre.y;
+        corners[below ? (right ? 2 : 3) : (right ? 1 : 0)] = cv::Point2f(p);
+    }
+    return corners;
+}
+
+bool hasFourCorners(const std::array<cv::Point2f, 4>& corners, const std::vector<cv::Point>& quad) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (std::find(quad.begin(), quad.end(), cv::Point(corners[i])) == quad.end()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The four-sided outlines of ink in grey (dark on light), largest first.
+std::vector<std::array<cv::Point2f, 4>> gridOutlines(const cv::Mat& grey) {
+    cv::Mat ink;
+    const int block = std::max(15, std::max(grey.cols, grey.rows) / 40) | 1;
+    cv::adaptiveThreshold(grey, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block,
+                          10);
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    const double minArea = minGridShare * grey.cols * grey.rows;
+    std::vector<std::pair<double, std::array<cv::Point2f, 4>>> found;
+    for (const std::vector<cv::Point>& contour : contours) {
+        const double area = cv::contourArea(contour);
+        if (area < minArea) {
+            continue;
+        }
+        std::vector<cv::Point> quad;
+        cv::approxPolyDP(contour, quad, 0.03 * cv::arcLength(contour, true), true);
+        if (quad.size() != 4 || !cv::isContourConvex(quad)) {
+            continue;
+        }
+        const std::array<cv::Point2f, 4> corners = orderedCorners(quad);
+        if (hasFourCorners(corners, quad)) {
+            found.emplace_back(area, corners);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::array<cv::Point2f, 4>> outlines;
+    for (const auto& entry : found) {
+        outlines.push_back(entry.second);
+    }
+    return outlines;
+}
+
+// The outline's inside as a square of gridSide pixels. Only the part of the picture round it is
+// scaled, and only so far that the straightening does not skip pixels.
+cv::Mat straightened(const cv::Mat& grey, std::array<cv::Point2f, 4> corners) {
+    const cv::Rect around =
+        cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end())) &
+        cv::Rect(0, 0, grey.cols, grey.rows);
+    cv::Mat part = grey(around);
+    const double factor = std::min(1.0, 1.5 * gridSide / std::max(around.width, around.height));
+    if (factor < 1.0) {
+        cv::resize(part, part, cv::Size(), factor, factor, cv::INTER_AREA);
+    }
+    for (cv::Point2f& corner : corners) {
+        corner = (corner - cv::Point2f(around.tl())) * static_cast<float>(factor);
+    }
+    const std::array<cv::Point2f, 4> square{cv::Point2f(0, 0), cv::Point2f(gridSide, 0),
+                                            cv::Point2f(gridSide, gridSide),
+                                            cv::Point2f(0, gridSide)};
+    cv::Mat grid;
+    cv::warpPerspective(part, grid, cv::getPerspectiveTransform(corners.data(), square.data()),
+                        cv::Size(gridSide, gridSide), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return grid;
+}
+
+// Per row (horizontal) or column, the share of it that long straight runs of ink cover.
+std::vector<double> lineProfile(const cv::Mat& ink, bool horizontal) {
+    cv::Mat lines;
+    const cv::Size across = horizontal ? cv::Size(1, 3) : cv::Size(3, 1);
+    const cv::Size along =
+        horizontal ? cv::Size(cellSide * 3 / 4, 1) : cv::Size(1, cellSide * 3 / 4);
+    cv::dilate(ink, lines, cv::getStructuringElement(cv::MORPH_RECT, across));
+    cv::morphologyEx(lines, lines, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_RECT, along));
+    cv::Mat sums;
+    cv::reduce(lines, sums, horizontal ? 1 : 0, cv::REDUCE_SUM, CV_32S);
+    std::vector<double> profile;
+    for (int i = 0; i < gridSide; ++i) {
+        profile.push_back(sums.at<int>(horizontal ? i : 0, horizontal ? 0 : i) /
+                          (255.0 * gridSide));
+    }
+    return profile;
+}
+
+double strongestNear(const std::vector<double>& profile, double at, double reach) {
+    double strongest = 0;
+    for (int i = std::max(0, cvFloor(at - reach)); i <= std::min(gridSide - 1, cvCeil(at + reach));
+         ++i) {
+        strongest = std::max(strongest, profile[static_cast<std::size_t>(i)]);
+    }
+    return strongest;
+}
+
+enum class GridCheck : std::uint8_t { sudoku, otherGrid, noGrid };
+
+double medianLevel(const cv::Mat& grey) {
+    const int channels[] = {0};
+    const int bins[] = {256};
+    const float range[] = {0, 256};
+    const float* ranges[] = {range};
+    cv::Mat histogram;
+    cv::calcHist(&grey, 1, channels, cv::Mat(), histogram, 1, bins, ranges);
+    double below = 0;
+    for (int level = 0; level < 256; ++level) {
+        below += histogram.at<float>(level);
+        if (below * 2 >= grey.total()) {
+            return level;
+        }
+    }
+    return 255;
+}
+
+// A 9x9 grid has its ten lines each way at every cellSide and none halfway between, on paper
+// lighter than its ink.
+GridCheck checkGrid(const cv::Mat& grid) {
+    if (medianLevel(grid) < 128) {
+        return GridCheck::noGrid;
+    }
+    cv::Mat ink;
+    cv::adaptiveThreshold(grid, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, 15, 8);
+    int outerLines = 0;
+    bool nineByNine = true;
+    for (const bool horizontal : {true, false}) {
+        const std::vector<double> profile = lineProfile(ink, horizontal);
+        for (int k = 0; k <= 9; ++k) {
+            const bool line = strongestNear(profile, k * cellSide, cellSide / 6.0) >= lineShare;
+            if (k == 0 || k == 9) {
+                outerLines += line ? 1 : 0;
+            } else {
+                nineByNine = nineByNine && line;
+            }
+            if (k < 9 && strongestNear(profile, (k + 0.5) * cellSide, cellSide / 8.0) >= gapShare) {
+                nineByNine = false;
+            }
+        }
+    }
+    if (outerLines < 3) {
+        return GridCheck::noGrid;
+    }
+    return nineByNine ? GridCheck::sudoku : GridCheck::otherGrid;
+}
+
+// How many grey levels the grid's darkest ink lies below its paper.
+double gridContrast(const cv::Mat& grid) {
+    cv::Mat sorted = grid.reshape(1, 1).clone();
+    cv::sort(sorted, sorted, cv::SORT_ASCENDING | cv::SORT_EVERY_ROW);
+    return sorted.at<std::uint8_t>(sorted.cols / 2) - sorted.at<std::uint8_t>(sorted.cols / 100);
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int PictureReading::digitCount() const {
+    return static_cast<int>(
+        std::count_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; }));
+}
+
+std::string pictureMessage(const PictureReading& reading) {
+    const std::size_t doubts = reading.uncertain.count();
+    return "puzzel uit afbeelding: " + std::to_string(reading.digitCount()) + " cijfers gelezen, " +
+           (doubts == 0 ? std::string("alles zeker")
+                        : std::to_string(doubts) + " onzeker: controleer ze");
+}
+
+std::string uncertainCellsText(const PictureReading& reading) {
+    std::string text;
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (reading.uncertain[i]) {
+            const std::uint8_t d = reading.digits[i];
+            text += (text.empty() ? "" : ", ") + std::string("r") + std::to_string(i / 9 + 1) +
+                    "k" + std::to_string(i % 9 + 1) + " (" +
+                    (d == 0 ? std::string(".") : std::to_string(d)) + ")";
+        }
+    }
+    return text;
+}
+
+// The trained classifier and how sure it is of a digit.
+class DigitClassifier {
+  public:
+    struct Guess {
+        std::uint8_t digit;
+        bool sure;
+    };
+
+    DigitClassifier() {
+        cv::FileStorage storage(digitModelText(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        model_ = cv::ml::ANN_MLP::create();
+        model_->read(storage.root());
+        if (!model_->isTrained()) {
+            throw std::runtime_error("de cijferherkenning is niet geladen");
+        }
+    }
+
+    Guess classify(const cv::Mat& cell, const CellInk& ink) const {
+        cv::Mat outputs;
+        model_->predict(features_.of(cell, ink), outputs);
+        std::vector<float> scores(outputs.begin<float>(), outputs.end<float>());
+        const auto best = std::max_element(scores.begin(), scores.end());
+        const float bestScore = *best;
+        *best = -std::numeric_limits<float>::infinity();
+        const float second = *std::max_element(scores.begin(), scores.end());
+        return {static_cast<std::uint8_t>(best - scores.begin() + 1),
+                bestScore > sureScore && bestScore - second > sureLead};
+    }
+
+  private:
+    // The trained outputs are +1 for the digit and -1 for the others.
+    static constexpr float sureScore = 0.5f;
+    static constexpr float sureLead = 0.8f;
+
+    cv::Ptr<cv::ml::ANN_MLP> model_;
+    DigitFeatures features_;
+};
+
+namespace {
+
+// The digits of a straightened grid. A mark unlike the others in size or darkness (a player's
+// pencilled or inked digit beside printed ones) is in doubt whatever the classifier says.
+PictureReading readCells(const cv::Mat& grid, const DigitClassifier& classifier) {
+    const double minContrast = std::max(20.0, 0.3 * gridContrast(grid));
+    PictureReading reading;
+    std::array<std::optional<CellInk>, 81> inks;
+    std::vector<double> heights;
+    std::vector<double> contrasts;
+    for (std::size_t i = 0; i < 81; ++i) {
+        const cv::Mat cell = grid(cv::Rect(static_cast<int>(i % 9) * cellSide,
+                                           static_cast<int>(i / 9) * cellSide, cellSide, cellSide));
+        inks[i] = digitInk(cell, minContrast);
+        if (!inks[i]) {
+            continue;
+        }
+        const DigitClassifier::Guess guess = classifier.classify(cell, *inks[i]);
+        reading.digits[i] = guess.digit;
+        reading.uncertain[i] = !guess.sure;
+        heights.push_back(inks[i]->box.height);
+        contrasts.push_back(inks[i]->paper - inks[i]->ink);
+    }
+    if (heights.empty()) {
+        throw noPuzzleBecause("het rooster heeft geen cijfers");
+    }
+    const double usualHeight = median(heights);
+    const double usualContrast = median(contrasts);
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (inks[i] && (std::abs(inks[i]->box.height - usualHeight) > 0.2 * usualHeight ||
+                        inks[i]->paper - inks[i]->ink < 0.6 * usualContrast)) {
+            reading.uncertain[i] = true;
+        }
+    }
+    const int digits = reading.digitCount();
+    if (digits >= 4 && static_cast<int>(reading.uncertain.count()) * 2 > digits) {
+        throw noPuzzleBecause("de meeste cijfers zijn onleesbaar (" +
+                              std::to_string(reading.uncertain.count()) + " van " +
+                              std::to_string(digits) + ")");
+    }
+    return reading;
+}
+
+PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifier) {
+    const cv::Mat work = scaledToFit(picture, workSide);
+    const cv::Mat find = scaledToFit(work, findSide);
+    const float findToWork = static_cast<float>(work.cols) / find.cols;
+    bool otherGrid = false;
+    // A mostly dark picture is most likely light on dark.
+    const bool darkFirst = medianLevel(find) < 128;
+    for (const bool lightOnDark : {darkFirst, !darkFirst}) {
+        const cv::Mat findGrey = lightOnDark ? cv::Mat(255 - find) : find;
+        const cv::Mat workGrey = lightOnDark ? cv::Mat(255 - work) : work;
+        const std::vector<std::array<cv::Point2f, 4>> outlines = gridOutlines(findGrey);
+        for (std::size_t i = 0; i < std::min<std::size_t>(outlines.size(), 6); ++i) {
+            std::array<cv::Point2f, 4> corners = outlines[i];
+            for (cv::Point2f& corner : corners) {
+                corner *= findToWork;
+            }
+            const cv::Mat grid = straightened(workGrey, corners);
+            switch (checkGrid(grid)) {
+                case GridCheck::sudoku:
+                    return readCells(grid, classifier);
+                case GridCheck::otherGrid:
+                    otherGrid = true;
+                    break;
+                case GridCheck::noGrid:
+                    break;
+            }
+        }
+    }
+    throw noPuzzleBecause(otherGrid ? "het rooster is geen sudoku van 9x9 velden"
+                                    : "geen rooster gezien");
+}
+
+// The decoder's own scaling for a JPEG: the largest that still leaves workSide pixels.
+int decodeFlags(const PictureHeader& header) {
+    if (header.format != PictureFormat::jpeg) {
+        return cv::IMREAD_GRAYSCALE;
+    }
+    const std::uint32_t longest = std::max(header.width, header.height);
+    if (longest >= 8u * workSide) {
+        return cv::IMREAD_REDUCED_GRAYSCALE_8;
+    }
+    if (longest >= 4u * workSide) {
+        return cv::IMREAD_REDUCED_GRAYSCALE_4;
+    }
+    if (longest >= 2u * workSide) {
+        return cv::IMREAD_REDUCED_GRAYSCALE_2;
+    }
+    return cv::IMREAD_GRAYSCALE;
+}
+
+}  // namespace
+
+PictureReader::PictureReader() : classifier_(std::make_unique<DigitClassifier>()) {}
+
+PictureReader::~PictureReader() = default;
+
+PictureReading PictureReader::read(const std::string& data) const {
+    const PictureHeader header = readPictureHeader(data);
+    if (header.width >= maxPictureSide || header.height >= maxPictureSide ||
+        std::uint64_t{header.width} * header.height > maxPicturePixels) {
+        throw std::runtime_error("afbeelding te groot: " + std::to_string(header.width) + " x " +
+                                 std::to_string(header.height) + " pixels (minder dan " +
+                                 std::to_string(maxPictureSide) + " per zijde en ten hoogste " +
+                                 std::to_string(maxPicturePixels / 1'000'000) + " megapixel)");
+    }
+    if (header.format == PictureFormat::jpeg && isCutShortJpeg(data)) {
+        throw std::runtime_error("beschadigde afbeelding: het bestand is afgebroken");
+    }
+    cv::Mat picture;
+    try {
+        const cv::Mat bytes(1, static_cast<int>(data.size()), CV_8U,
+                            const_cast<char*>(data.data()));
+        picture = cv::imdecode(bytes, decodeFlags(header));
+    } catch (const cv::Exception&) {
+        picture.release();
+    }
+    if (picture.empty()) {
+        throw std::runtime_error("beschadigde afbeelding: kan niet gedecodeerd worden");
+    }
+    return readGrey(picture, *classifier_);
+}
+
+PictureReading PictureReader::readPixels(const std::uint8_t* grey, int width, int height,
+                                         std::size_t stride) const {
+    if (width < 1 || height < 1 ||
+        static_cast<std::uint32_t>(std::max(width, height)) >= maxPictureSide) {
+        throw std::runtime_error("afbeelding van " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " pixels");
+    }
+    const cv::Mat picture(height, width, CV_8U, const_cast<std::uint8_t*>(grey), stride);
+    return readGrey(picture, *classifier_);
+}
+
+}  // namespace vakkoor
