@@ -364,16 +364,33 @@ Puzzle parsePuzzleLine(const std::string& line, const std::string& source) {
     throw ReadError(source, puzzleLineFault(line));
 }
 
+namespace {
+
+// The puzzle that read takes from a picture with a PictureReader; its failure a ReadError.
+template <typename Read>
+PuzzleInput pictureInput(const std::string& source, Read read) {
+    PictureReading reading;
+    try {
+        reading = read(PictureReader());
+    } catch (const std::runtime_error& error) {
+        throw ReadError(source, error.what());
+    }
+    return {{Puzzle::ofGivens(reading.digits)}, reading};
+}
+
+}  // namespace
+
+PuzzleInput parsePicturePixels(const std::uint8_t* grey, int width, int height, std::size_t stride,
+                               const std::string& source) {
+    return pictureInput(source, [&](const PictureReader& reader) {
+        return reader.readPixels(grey, width, height, stride);
+    });
+}
+
 PuzzleInput parsePuzzleInput(const std::string& data, const std::string& source,
                              std::size_t maxPuzzles) {
     if (pictureFormatOf(data)) {
-        PictureReading reading;
-        try {
-            reading = PictureReader().read(data);
-        } catch (const std::runtime_error& error) {
-            throw ReadError(source, error.what());
-        }
-        return {{Puzzle::ofGivens(reading.digits)}, reading};
+        return pictureInput(source, [&](const PictureReader& reader) { return reader.read(data); });
     }
     const std::string fault = puzzleFileFault(data);
     if (fault.empty()) {

@@ -38,6 +38,10 @@ struct PuzzleInput {
 // source when there is no puzzle or the text is not one.
 PuzzleInput parsePuzzleInput(const std::string& data, const std::string& source,
                              std::size_t maxPuzzles = std::numeric_limits<std::size_t>::max());
+// The puzzle in a picture of 8-bit grey pixels, rows stride bytes apart (a pasted screenshot).
+// Throws ReadError naming source.
+PuzzleInput parsePicturePixels(const std::uint8_t* grey, int width, int height, std::size_t stride,
+                               const std::string& source);
 // parsePuzzleInput's puzzles.
 PuzzleList parsePuzzles(const std::string& data, const std::string& source,
                         std::size_t maxPuzzles = std::numeric_limits<std::size_t>::max());

@@ -116,7 +116,9 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     saveBtn = makeButton(this, QRect(128, 8, 81, 25), QStringLiteral("opslaan"), windowText);
     helpBtn = makeButton(this, QRect(224, 8, 81, 25), QStringLiteral("help"), clGreen);
     OpenDialog1 = {QStringLiteral("spel openen"),
-                   QStringLiteral("SUDOKU file (*sdk);;puzzeltekst (*.txt *.sdm *.ss *.sdk);;"
+                   QStringLiteral("SUDOKU file (*sdk);;"
+                                  "afbeelding (*.png *.jpg *.jpeg *.webp *.bmp *.tif *.tiff);;"
+                                  "puzzeltekst (*.txt *.sdm *.ss *.sdk);;"
                                   "alle bestanden (*)"),
                    QString(), false, QString()};
     SaveDialog1 = {QStringLiteral("spel opslaan"),
@@ -149,6 +151,9 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
 
 // The puzzle file named on the command line, if any, is where the game starts.
 QColor TForm1::cellBackground(std::uint8_t nr) const {
+    if (pictureDoubts.doubted(game, nr)) {
+        return clDoubtful;
+    }
     return playHelp->background(nr);
 }
 
@@ -194,9 +199,12 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
     game.relabel(fileLabel(std::string()));
     try {
         if (args.size() > 1 && !args[1].empty()) {
-            game.openCollection(readPuzzles(args[1]), fileLabel(args[1]));
+            openPuzzleInput(*this, readPuzzleInput(args[1]), fileLabel(args[1]));
             // Undo never takes away the puzzle the program started with.
             game.forgetHistory();
+            if (pictureDoubts.shown(game)) {
+                setMessage(pictureDoubts.message());
+            }
         }
     } catch (const ReadError& error) {
         desktop.showError(this, QStringLiteral("Vakkoor"),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "history.h"
+#include "puzzle_reader.h"
 
 namespace vakkoor {
 
@@ -24,6 +25,10 @@ FileLabel fileLabel(const std::string& path);
 // board: true, with the message why, while an analysis step waits or in analyse mode; command is
 // run again once a halted analysis has unwound. Else it clears the message and answers false.
 bool refusedInAnalysis(TForm1& form, std::function<void()> command);
+
+// The puzzles read become the collection shown, from its first, under label; a picture's
+// doubtful cells are kept to be shown. The caller then calls puzzleReplaced.
+void openPuzzleInput(TForm1& form, PuzzleInput input, const FileLabel& label);
 
 // "opslaan": the board under the name chosen in the dialog, in the form the name asks for. Only
 // a file written becomes the game's label.
