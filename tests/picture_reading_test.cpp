@@ -120,6 +120,25 @@ TEST(PictureReader, DamagedAndFalsePicturesGiveAReason) {
     }
 }
 
+// Cut short or with one byte spoilt anywhere, a picture of every format is read or refused with
+// a reason; never a crash (the sanitizer build runs this too).
+TEST(PictureReader, SurvivesDamageAnywhereInItsBytes) {
+    cv::Mat small;
+    cv::resize(drawnGrid(9, knownLine), small, cv::Size(170, 170), 0, 0, cv::INTER_AREA);
+    for (const char* extension : {".png", ".jpg", ".webp", ".bmp", ".tif"}) {
+        const std::string whole = encoded(small, extension);
+        for (std::size_t step = 0; step < 24; ++step) {
+            const std::size_t at = whole.size() * step / 24;
+            std::string spoilt = whole;
+            spoilt[at] = static_cast<char>(spoilt[at] ^ 0x5A);
+            for (const std::string& data : {whole.substr(0, at), spoilt}) {
+                const std::string failure = readFailure(data);
+                EXPECT_FALSE(failure.empty()) << extension << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(PictureReader, RefusesPicturesWithoutASudokuGrid) {
     cv::Mat text(300, 500, CV_8U, cv::Scalar(255));
     cv::putText(text, "geen rooster 123", {20, 150}, cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(0),
@@ -148,10 +167,30 @@ TEST(PictureReader, ReadsAGridAndSaysHowSureItIs) {
     doubtful.digits[0] = 4;
     doubtful.digits[5] = 8;
     EXPECT_EQ(pictureMessage(doubtful), "puzzel uit afbeelding: 2 cijfers gelezen, alles zeker");
+    doubtful.digits[80] = 3;
     doubtful.uncertain[0] = doubtful.uncertain[80] = true;
     EXPECT_EQ(pictureMessage(doubtful),
-              "puzzel uit afbeelding: 2 cijfers gelezen, 2 onzeker: controleer ze");
-    EXPECT_EQ(uncertainCellsText(doubtful), "r1k1 (4), r9k9 (.)");
+              "puzzel uit afbeelding: 3 cijfers gelezen, 2 onzeker: controleer ze");
+    EXPECT_EQ(uncertainCellsText(doubtful), "r1k1 (4), r9k9 (3)");
+}
+
+// A digit read twice in a unit is named with its cells and doubted, as a typed one is refused.
+TEST(PictureReader, NamesADigitReadTwiceInAUnit) {
+    std::string line = knownLine;
+    line[8] = '4';   // r1k9: a second 4 in row 1
+    line[27] = '4';  // r4k1: a third in column 1
+    const PictureReading reading = PictureReader().read(encoded(drawnGrid(9, line), ".png"));
+    EXPECT_EQ(lineOf(reading), line);
+    EXPECT_EQ(repeatedDigitsText(reading.digits),
+              "4 dubbel in rij 1 (r1k1, r1k9); 4 dubbel in kolom 1 (r1k1, r4k1)");
+    for (const std::size_t i : {0u, 8u, 27u}) {
+        EXPECT_TRUE(reading.uncertain[i]) << i;
+    }
+    EXPECT_NE(
+        pictureMessage(reading).find(" onzeker: controleer ze; 4 dubbel in rij 1 (r1k1, r1k9); "
+                                     "4 dubbel in kolom 1 (r1k1, r4k1)"),
+        std::string::npos)
+        << pictureMessage(reading);
 }
 
 // Pencilled digits, smaller and paler than the printed ones, are never taken as sure givens.

@@ -121,7 +121,7 @@ class WindowPictureTest : public QObject {
             QCOMPARE(w.givens().substr(1), puzzle.substr(1));
             QCOMPARE(w.form->mode, modeNew);
             QVERIFY(w.message().startsWith(QStringLiteral("puzzel uit afbeelding: ")));
-            QVERIFY(w.message().endsWith(QStringLiteral("onzeker: controleer ze")));
+            QVERIFY(w.message().contains(QStringLiteral(" onzeker: controleer ze")));
             const bool readAsDigit = w.cell(1).digit != 0;
             if (readAsDigit) {
                 QVERIFY(w.shows(cellRect(1), clDoubtful));

@@ -225,21 +225,79 @@ int PictureReading::digitCount() const {
         std::count_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; }));
 }
 
+namespace {
+
+std::string cellName(std::size_t i) {
+    return "r" + std::to_string(i / 9 + 1) + "k" + std::to_string(i % 9 + 1);
+}
+
+// The cells (0-80) of unit u: the rows, then the columns, then the groups, each from 0.
+std::array<std::size_t, 9> unitCells(int u) {
+    std::array<std::size_t, 9> cells{};
+    for (int k = 0; k < 9; ++k) {
+        const int row = u < 9 ? u : u < 18 ? k : (u - 18) / 3 * 3 + k / 3;
+        const int column = u < 9 ? k : u < 18 ? u - 9 : (u - 18) % 3 * 3 + k % 3;
+        cells[static_cast<std::size_t>(k)] = static_cast<std::size_t>(row * 9 + column);
+    }
+    return cells;
+}
+
+const char* const unitKinds[] = {"rij", "kolom", "groep"};
+
+// The cells of the digits read twice or more in a unit.
+std::bitset<81> repeatedCells(const Filling& digits) {
+    std::bitset<81> repeated;
+    for (int u = 0; u < 27; ++u) {
+        const std::array<std::size_t, 9> cells = unitCells(u);
+        for (const std::size_t a : cells) {
+            for (const std::size_t b : cells) {
+                if (a != b && digits[a] != 0 && digits[a] == digits[b]) {
+                    repeated[a] = true;
+                }
+            }
+        }
+    }
+    return repeated;
+}
+
+}  // namespace
+
+std::string repeatedDigitsText(const Filling& digits) {
+    std::string text;
+    for (int u = 0; u < 27; ++u) {
+        const std::array<std::size_t, 9> cells = unitCells(u);
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            std::string where;
+            int times = 0;
+            for (const std::size_t i : cells) {
+                if (digits[i] == d) {
+                    where += (times++ == 0 ? "" : ", ") + cellName(i);
+                }
+            }
+            if (times > 1) {
+                text += (text.empty() ? "" : "; ") + std::to_string(d) + " dubbel in " +
+                        unitKinds[u / 9] + " " + std::to_string(u % 9 + 1) + " (" + where + ")";
+            }
+        }
+    }
+    return text;
+}
+
 std::string pictureMessage(const PictureReading& reading) {
     const std::size_t doubts = reading.uncertain.count();
+    const std::string repeated = repeatedDigitsText(reading.digits);
     return "puzzel uit afbeelding: " + std::to_string(reading.digitCount()) + " cijfers gelezen, " +
            (doubts == 0 ? std::string("alles zeker")
-                        : std::to_string(doubts) + " onzeker: controleer ze");
+                        : std::to_string(doubts) + " onzeker: controleer ze") +
+           (repeated.empty() ? "" : "; " + repeated);
 }
 
 std::string uncertainCellsText(const PictureReading& reading) {
     std::string text;
     for (std::size_t i = 0; i < 81; ++i) {
         if (reading.uncertain[i]) {
-            const std::uint8_t d = reading.digits[i];
-            text += (text.empty() ? "" : ", ") + std::string("r") + std::to_string(i / 9 + 1) +
-                    "k" + std::to_string(i % 9 + 1) + " (" +
-                    (d == 0 ? std::string(".") : std::to_string(d)) + ")";
+            text += (text.empty() ? "" : ", ") + cellName(i) + " (" +
+                    std::to_string(reading.digits[i]) + ")";
         }
     }
     return text;
@@ -317,6 +375,8 @@ PictureReading readCells(const cv::Mat& grid, const DigitClassifier& classifier)
             reading.uncertain[i] = true;
         }
     }
+    // A digit read twice in a unit is a digit misread, or a player's beside a given.
+    reading.uncertain |= repeatedCells(reading.digits);
     const int digits = reading.digitCount();
     if (digits >= 4 && static_cast<int>(reading.uncertain.count()) * 2 > digits) {
         throw noPuzzleBecause("de meeste cijfers zijn onleesbaar (" +

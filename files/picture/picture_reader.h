@@ -24,14 +24,19 @@ constexpr std::size_t maxPictureSourceBytes = 64 * 1024 * 1024;
 
 struct PictureReading {
     Filling digits{};           // by cell number - 1; 0 for an empty cell
-    std::bitset<81> uncertain;  // cells whose digit (or emptiness) may be wrong
+    std::bitset<81> uncertain;  // cells whose digit may be wrong, repeated digits among them
 
     int digitCount() const;
 };
 
-// "puzzel uit afbeelding: 27 cijfers gelezen, 2 onzeker: controleer ze", or "..., alles zeker".
+// A digit read twice in one row, column or group: "5 dubbel in rij 3 (r3k2, r3k7)"; empty when
+// every unit holds each digit once at most.
+std::string repeatedDigitsText(const Filling& digits);
+
+// "puzzel uit afbeelding: 27 cijfers gelezen, 2 onzeker: controleer ze", or "..., alles zeker",
+// followed by "; " and repeatedDigitsText when a digit was read twice in a unit.
 std::string pictureMessage(const PictureReading& reading);
-// The uncertain cells as "r3k5 (7)", comma-separated; "." for an empty cell.
+// The uncertain cells as "r3k5 (7)", comma-separated.
 std::string uncertainCellsText(const PictureReading& reading);
 
 class DigitClassifier;
