@@ -18,7 +18,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 puzzle or open one, play it with the digits still possible in each cell
 shown and edited by hand, let the solver show one solution after another,
 or follow the step-by-step logical analysis, which draws every deduction
-on the board and waits for the space bar before it goes on.
+on the board and waits for the space bar before it goes on. A photo, scan
+or screenshot of a printed puzzle is read too, with the digits it is
+unsure of marked for the player to check.
 .
 The console tool vakkoor-cli gives the same solver and analysis to
 scripts.")

@@ -6,7 +6,6 @@
 // angle, blurred, noisy, unevenly lit and stored as poor JPEG; screens also light on dark.
 // Deterministic: the same fonts give the same pictures.
 #include <QFont>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "board.h"
+#include "installed_face.h"
 #include "puzzle_picture.h"
 #include "puzzles.h"
 
@@ -51,17 +51,6 @@ const char* kindName(Kind kind) {
             break;
     }
     return "foto-met-tekst";
-}
-
-QFont faceOf(const char* family, bool bold) {
-    QFont font(QString::fromLatin1(family));
-    font.setBold(bold);
-    if (!QFontInfo(font).family().startsWith(QString::fromLatin1(family))) {
-        std::fprintf(stderr, "make_picture_set: font %s is missing (see scripts/setup.sh)\n",
-                     family);
-        std::exit(1);
-    }
-    return font;
 }
 
 // A grid of this set's own drawing: thin cell lines, thick box lines, digits in font.
@@ -195,7 +184,8 @@ int main(int argc, char** argv) {
                 drawPuzzle(painter, grid.adjusted(-40, -60, 40, 40), board,
                            QStringLiteral("puzzel"));
             } else {
-                drawGrid(painter, grid, line, faceOf(family, bold));
+                drawGrid(painter, grid, line,
+                         vakkoor::installedFace(family, bold, "make_picture_set"));
             }
             painter.end();
             cv::Mat picture = matOf(page);

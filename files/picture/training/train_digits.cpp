@@ -4,7 +4,6 @@
 // noisy, pale, coarse), trains the digit classifier of the picture reader on them and writes it
 // into OUT.cpp as the text the reader loads. Deterministic: the same fonts give the same model.
 #include <QFont>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "digit_features.h"
+#include "installed_face.h"
 
 namespace {
 
@@ -89,14 +89,7 @@ Samples drawSamples(int variants, cv::RNG& random) {
     Samples samples;
     for (const char* family : fontFamilies) {
         for (const bool bold : {false, true}) {
-            QFont font(QString::fromLatin1(family));
-            font.setBold(bold);
-            // A family that two foundries ship is named with the foundry: "Nimbus Sans [urw]".
-            if (!QFontInfo(font).family().startsWith(QString::fromLatin1(family))) {
-                std::fprintf(stderr, "train_digits: font %s is missing (see scripts/setup.sh)\n",
-                             family);
-                std::exit(1);
-            }
+            const QFont font = vakkoor::installedFace(family, bold, "train_digits");
             for (int d = 1; d <= 9; ++d) {
                 for (int variant = 0; variant < variants; ++variant) {
                     const cv::Mat cell = drawnCell(d, font, random);
