@@ -140,6 +140,13 @@ TEST(PictureReader, SurvivesDamageAnywhereInItsBytes) {
 }
 
 TEST(PictureReader, RefusesPicturesWithoutASudokuGrid) {
+    // A grid of letters and signs, not digits.
+    cv::Mat signs = drawnGrid(9);
+    for (int i = 0; i < 81; i += 4) {
+        cv::putText(signs, std::string(1, "AKMWX%&@#"[i % 9]),
+                    cv::Point(30 + (i % 9) * 50 + 10, 30 + (i / 9) * 50 + 38),
+                    cv::FONT_HERSHEY_COMPLEX, 1.0, cv::Scalar(0), 2, cv::LINE_AA);
+    }
     cv::Mat text(300, 500, CV_8U, cv::Scalar(255));
     cv::putText(text, "geen rooster 123", {20, 150}, cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(0),
                 2);
@@ -154,6 +161,7 @@ TEST(PictureReader, RefusesPicturesWithoutASudokuGrid) {
         {drawnGrid(15),
          "geen puzzel gevonden in de afbeelding: het rooster is geen sudoku van 9x9"},
         {drawnGrid(9), "geen puzzel gevonden in de afbeelding: het rooster heeft geen cijfers"},
+        {signs, "geen puzzel gevonden in de afbeelding: de meeste cijfers zijn onleesbaar"},
     };
     for (const auto& entry : cases) {
         const std::string failure = readFailure(encoded(entry.picture, ".png"));

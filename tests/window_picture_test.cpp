@@ -103,18 +103,21 @@ class WindowPictureTest : public QObject {
                  QStringLiteral("afbeelding (*.png *.jpg *.jpeg *.webp *.bmp *.tif *.tiff)"));
     }
 
-    // Opened or dropped: the pencilled cell is tinted and named until it is corrected.
+    // Opened, dropped or named on the command line: the pencilled cell is tinted and named until
+    // it is corrected.
     void doubtfulCellsAreShownUntilCorrected() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("krant.png"));
         QVERIFY(printedGridWithPencil(puzzle).save(path));
-        for (const bool dropped : {false, true}) {
-            WindowTest w;
-            if (dropped) {
+        enum class Way { opened, dropped, commandLine };
+        for (const Way way : {Way::opened, Way::dropped, Way::commandLine}) {
+            WindowTest w(way == Way::commandLine ? std::vector<std::string>{path.toStdString()}
+                                                 : std::vector<std::string>{});
+            if (way == Way::dropped) {
                 QMimeData data;
                 data.setUrls({QUrl::fromLocalFile(path)});
                 w.drop(data);
-            } else {
+            } else if (way == Way::opened) {
                 w.desktop.answers = {path};
                 w.click(w.form->openBtn);
             }
