@@ -156,7 +156,38 @@ double strongestNear(const std::vector<double>& profile, double at, double reach
     return strongest;
 }
 
+// Where the line near at lies: the middle of the profile's strongest stretch within reach; at
+// itself when no line is there.
+int lineNear(const std::vector<double>& profile, int at, int reach) {
+    const double strongest = strongestNear(profile, at, reach);
+    if (strongest < lineShare) {
+        return at;
+    }
+    double sum = 0;
+    double weight = 0;
+    for (int i = std::max(0, at - reach); i <= std::min(gridSide - 1, at + reach); ++i) {
+        const double value = profile[static_cast<std::size_t>(i)];
+        if (value >= 0.8 * strongest) {
+            sum += i * value;
+            weight += value;
+        }
+    }
+    return cvRound(sum / weight);
+}
+
 enum class GridCheck : std::uint8_t { sudoku, otherGrid, noGrid };
+
+// The grid's lines as the straightened picture shows them, each within a few pixels of where a
+// perfect straightening puts it.
+struct GridLines {
+    std::array<int, 10> rows{};
+    std::array<int, 10> columns{};
+};
+
+struct GridFound {
+    GridCheck check;
+    GridLines lines;
+};
 
 double medianLevel(const cv::Mat& grey) {
     const int channels[] = {0};
@@ -177,9 +208,10 @@ double medianLevel(const cv::Mat& grey) {
 
 // A 9x9 grid has its ten lines each way at every cellSide and none halfway between, on paper
 // lighter than its ink.
-GridCheck checkGrid(const cv::Mat& grid) {
+GridFound checkGrid(const cv::Mat& grid) {
+    GridFound found{GridCheck::noGrid, {}};
     if (medianLevel(grid) < 128) {
-        return GridCheck::noGrid;
+        return found;
     }
     cv::Mat ink;
     cv::adaptiveThreshold(grid, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, 15, 8);
@@ -188,6 +220,8 @@ GridCheck checkGrid(const cv::Mat& grid) {
     for (const bool horizontal : {true, false}) {
         const std::vector<double> profile = lineProfile(ink, horizontal);
         for (int k = 0; k <= 9; ++k) {
+            (horizontal ? found.lines.rows : found.lines.columns)[static_cast<std::size_t>(k)] =
+                lineNear(profile, k * cellSide, cellSide / 6);
             const bool line = strongestNear(profile, k * cellSide, cellSide / 6.0) >= lineShare;
             if (k == 0 || k == 9) {
                 outerLines += line ? 1 : 0;
@@ -199,10 +233,10 @@ GridCheck checkGrid(const cv::Mat& grid) {
             }
         }
     }
-    if (outerLines < 3) {
-        return GridCheck::noGrid;
+    if (outerLines >= 3) {
+        found.check = nineByNine ? GridCheck::sudoku : GridCheck::otherGrid;
     }
-    return nineByNine ? GridCheck::sudoku : GridCheck::otherGrid;
+    return found;
 }
 
 // How many grey levels the grid's darkest ink lies below its paper.
@@ -345,15 +379,28 @@ namespace {
 
 // The digits of a straightened grid. A mark unlike the others in size or darkness (a player's
 // pencilled or inked digit beside printed ones) is in doubt whatever the classifier says.
-PictureReading readCells(const cv::Mat& grid, const DigitClassifier& classifier) {
+// Cell i between the lines found round it, at cellSide pixels a side.
+cv::Mat cellOf(const cv::Mat& grid, const GridLines& lines, std::size_t i) {
+    const cv::Point from(lines.columns[i % 9], lines.rows[i / 9]);
+    const cv::Point to(lines.columns[i % 9 + 1], lines.rows[i / 9 + 1]);
+    const cv::Rect between(from, to);
+    if (between.width == cellSide && between.height == cellSide) {
+        return grid(between);
+    }
+    cv::Mat cell;
+    cv::resize(grid(between), cell, cv::Size(cellSide, cellSide), 0, 0, cv::INTER_LINEAR);
+    return cell;
+}
+
+PictureReading readCells(const cv::Mat& grid, const GridLines& lines,
+                         const DigitClassifier& classifier) {
     const double minContrast = std::max(20.0, 0.3 * gridContrast(grid));
     PictureReading reading;
     std::array<std::optional<CellInk>, 81> inks;
     std::vector<double> heights;
     std::vector<double> contrasts;
     for (std::size_t i = 0; i < 81; ++i) {
-        const cv::Mat cell = grid(cv::Rect(static_cast<int>(i % 9) * cellSide,
-                                           static_cast<int>(i / 9) * cellSide, cellSide, cellSide));
+        const cv::Mat cell = cellOf(grid, lines, i);
         inks[i] = digitInk(cell, minContrast);
         if (!inks[i]) {
             continue;
@@ -403,9 +450,10 @@ PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifie
                 corner *= findToWork;
             }
             const cv::Mat grid = straightened(workGrey, corners);
-            switch (checkGrid(grid)) {
+            const GridFound found = checkGrid(grid);
+            switch (found.check) {
                 case GridCheck::sudoku:
-                    return readCells(grid, classifier);
+                    return readCells(grid, found.lines, classifier);
                 case GridCheck::otherGrid:
                     otherGrid = true;
                     break;
