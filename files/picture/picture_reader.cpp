@@ -9,6 +9,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ml.hpp>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -24,8 +25,10 @@ constexpr int gridSide = 9 * cellSide;
 // workSide: larger pictures are scaled down first.
 constexpr int findSide = 900;
 constexpr int workSide = 1600;
-// Outlines smaller than this share of the picture are not a grid.
-constexpr double minGridShare = 0.01;
+// Outlines smaller than this share of the picture are not a grid (a grid 40 pixels a side in the
+// picture it is looked for in), and only so many of the largest are tried.
+constexpr double minGridShare = 0.002;
+constexpr std::size_t maxOutlinesTried = 12;
 // A line of the grid covers at least this share of the grid's side; between lines nothing does.
 constexpr double lineShare = 0.5;
 constexpr double gapShare = 0.3;
@@ -71,6 +74,62 @@ bool hasFourCorners(const std::array<cv::Point2f, 4>& corners, const std::vector
     return true;
 }
 
+// A straight line through point along direction.
+struct Line {
+    cv::Point2f point;
+    cv::Point2f direction;
+};
+
+// The line fitted to the outline's points along the side from a to b, the ends near the corners
+// left out; none when too few points lie along it.
+std::optional<Line> sideLine(const std::vector<cv::Point>& contour, cv::Point2f a, cv::Point2f b) {
+    const cv::Point2f along = b - a;
+    const float length = static_cast<float>(cv::norm(along));
+    std::vector<cv::Point2f> near;
+    for (const cv::Point& p : contour) {
+        const cv::Point2f offset = cv::Point2f(p) - a;
+        const float t = offset.dot(along) / (length * length);
+        const float distance = std::abs(offset.cross(along)) / length;
+        if (t > 0.1f && t < 0.9f && distance < 0.04f * length) {
+            near.push_back(cv::Point2f(p));
+        }
+    }
+    if (near.size() < 8) {
+        return std::nullopt;
+    }
+    cv::Vec4f fitted;
+    cv::fitLine(near, fitted, cv::DIST_HUBER, 0, 0.01, 0.01);
+    return Line{{fitted[2], fitted[3]}, {fitted[0], fitted[1]}};
+}
+
+// The corners where the lines fitted to the outline's four sides meet: more exact than the
+// outline's own corner points, which blur and an angle round off.
+std::array<cv::Point2f, 4> refinedCorners(const std::vector<cv::Point>& contour,
+                                          const std::array<cv::Point2f, 4>& corners) {
+    std::array<std::optional<Line>, 4> sides;
+    for (std::size_t i = 0; i < 4; ++i) {
+        sides[i] = sideLine(contour, corners[i], corners[(i + 1) % 4]);
+    }
+    std::array<cv::Point2f, 4> refined = corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<Line>& before = sides[(i + 3) % 4];
+        const std::optional<Line>& after = sides[i];
+        if (!before || !after) {
+            continue;
+        }
+        const float across = before->direction.cross(after->direction);
+        if (std::abs(across) < 0.2f) {
+            continue;
+        }
+        const float t = (after->point - before->point).cross(after->direction) / across;
+        const cv::Point2f meeting = before->point + t * before->direction;
+        if (cv::norm(meeting - corners[i]) < 0.1 * cv::norm(corners[(i + 1) % 4] - corners[i])) {
+            refined[i] = meeting;
+        }
+    }
+    return refined;
+}
+
 // The four-sided outlines of ink in grey (dark on light), largest first.
 std::vector<std::array<cv::Point2f, 4>> gridOutlines(const cv::Mat& grey) {
     cv::Mat ink;
@@ -78,7 +137,7 @@ std::vector<std::array<cv::Point2f, 4>> gridOutlines(const cv::Mat& grey) {
     cv::adaptiveThreshold(grey, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block,
                           10);
     std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
     const double minArea = minGridShare * grey.cols * grey.rows;
     std::vector<std::pair<double, std::array<cv::Point2f, 4>>> found;
     for (const std::vector<cv::Point>& contour : contours) {
@@ -93,7 +152,7 @@ std::vector<std::array<cv::Point2f, 4>> gridOutlines(const cv::Mat& grey) {
         }
         const std::array<cv::Point2f, 4> corners = orderedCorners(quad);
         if (hasFourCorners(corners, quad)) {
-            found.emplace_back(area, corners);
+            found.emplace_back(area, refinedCorners(contour, corners));
         }
     }
     std::sort(found.begin(), found.end(),
@@ -444,7 +503,7 @@ PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifie
         const cv::Mat findGrey = lightOnDark ? cv::Mat(255 - find) : find;
         const cv::Mat workGrey = lightOnDark ? cv::Mat(255 - work) : work;
         const std::vector<std::array<cv::Point2f, 4>> outlines = gridOutlines(findGrey);
-        for (std::size_t i = 0; i < std::min<std::size_t>(outlines.size(), 6); ++i) {
+        for (std::size_t i = 0; i < std::min(outlines.size(), maxOutlinesTried); ++i) {
             std::array<cv::Point2f, 4> corners = outlines[i];
             for (cv::Point2f& corner : corners) {
                 corner *= findToWork;

@@ -35,7 +35,9 @@ const char* const fontFamilies[] = {
     "Nimbus Mono PS",
 };
 
-enum class Kind { screen, dark, scan, photo, cluttered };
+// small: a grid a seventh of the page's width, off-centre among text, photographed at 11
+// megapixels.
+enum class Kind { screen, dark, scan, photo, cluttered, small };
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -48,9 +50,11 @@ const char* kindName(Kind kind) {
         case Kind::photo:
             return "foto";
         case Kind::cluttered:
+            return "foto-met-tekst";
+        case Kind::small:
             break;
     }
-    return "foto-met-tekst";
+    return "klein";
 }
 
 // A grid of this set's own drawing: thin cell lines, thick box lines, digits in font.
@@ -158,23 +162,33 @@ int main(int argc, char** argv) {
     int number = 0;
     for (const char* family : fontFamilies) {
         for (const Kind kind :
-             {Kind::screen, Kind::dark, Kind::scan, Kind::photo, Kind::cluttered}) {
+             {Kind::screen, Kind::dark, Kind::scan, Kind::photo, Kind::cluttered, Kind::small}) {
             const std::string& line = puzzles[static_cast<std::size_t>(number) % puzzles.size()];
             const bool bold = number % 3 == 1;
             const bool onPaper = kind != Kind::screen && kind != Kind::dark;
+            const bool small = kind == Kind::small;
             const int side = onPaper ? 1000 : random.uniform(260, 520);
-            QImage page(onPaper ? 1200 : side + 40, onPaper ? 1500 : side + 40,
+            QImage page(small     ? 2400
+                        : onPaper ? 1200
+                                  : side + 40,
+                        small     ? 3000
+                        : onPaper ? 1500
+                                  : side + 40,
                         QImage::Format_RGB32);
             page.fill(Qt::white);
             QPainter painter(&page);
             painter.setRenderHint(QPainter::Antialiasing);
-            const double gridSide = kind == Kind::cluttered ? side * 0.55 : side * 0.9;
-            const QRectF grid(
-                kind == Kind::cluttered ? page.width() - gridSide - 60
-                                        : (page.width() - gridSide) / 2,
-                kind == Kind::cluttered ? page.height() * 0.35 : (page.height() - gridSide) / 2,
-                gridSide, gridSide);
-            if (kind == Kind::cluttered) {
+            const double gridSide = small                     ? 340
+                                    : kind == Kind::cluttered ? side * 0.55
+                                                              : side * 0.9;
+            const QRectF grid =
+                small ? QRectF(random.uniform(100, 1900), random.uniform(100, 2500), gridSide,
+                               gridSide)
+                : kind == Kind::cluttered
+                    ? QRectF(page.width() - gridSide - 60, page.height() * 0.35, gridSide, gridSide)
+                    : QRectF((page.width() - gridSide) / 2, (page.height() - gridSide) / 2,
+                             gridSide, gridSide);
+            if (kind == Kind::cluttered || small) {
                 drawClutter(painter, page.rect(), grid, random);
             }
             // Every second puzzle on paper comes from the program's own printing.
@@ -209,6 +223,11 @@ int main(int argc, char** argv) {
                     picture = photographed(picture, 20, 0.05, random);
                     name += ".jpg";
                     options = {cv::IMWRITE_JPEG_QUALITY, 35};
+                    break;
+                case Kind::small:
+                    picture = photographed(picture, 15, 0.03, random);
+                    name += ".jpg";
+                    options = {cv::IMWRITE_JPEG_QUALITY, 60};
                     break;
             }
             if (!cv::imwrite(folder + "/" + name, picture, options)) {
