@@ -286,7 +286,7 @@ TEST(PictureSet, IsReadAboveTheMeasuredFloors) {
     // fails here.
     const std::map<std::string, std::pair<double, double>> floors = {
         {"scherm", {0.99, 0.9}}, {"donker", {0.99, 0.9}},         {"scan", {0.99, 0.9}},
-        {"foto", {0.99, 0.9}},   {"foto-met-tekst", {0.99, 0.9}}, {"klein", {0.75, 0.5}},
+        {"foto", {0.99, 0.9}},   {"foto-met-tekst", {0.99, 0.9}}, {"klein", {0.99, 0.8}},
     };
     for (const auto& [kind, tally] : kinds) {
         const double cellRate = static_cast<double>(tally.cellsRight) / tally.cells;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ml.hpp>
@@ -492,7 +493,39 @@ PictureReading readCells(const cv::Mat& grid, const GridLines& lines,
     return reading;
 }
 
-PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifier) {
+// The picture at its full size, for a grid that came out small in the picture it was found in.
+using FullPicture = std::function<cv::Mat()>;
+
+// The grid of corners straightened from full instead, when its cells had fewer pixels than
+// cellSide in work and full has more; none when full is no sharper or shows no sudoku there.
+std::optional<std::pair<cv::Mat, GridLines>> sharperGrid(const cv::Mat& work,
+                                                         std::array<cv::Point2f, 4> corners,
+                                                         bool lightOnDark,
+                                                         const FullPicture& full) {
+    if (std::max(cv::norm(corners[1] - corners[0]), cv::norm(corners[3] - corners[0])) >=
+        gridSide) {
+        return std::nullopt;
+    }
+    const cv::Mat sharp = full();
+    if (sharp.cols <= work.cols) {
+        return std::nullopt;
+    }
+    for (cv::Point2f& corner : corners) {
+        corner *= static_cast<float>(sharp.cols) / work.cols;
+    }
+    cv::Mat grid = straightened(sharp, corners);
+    if (lightOnDark) {
+        grid = 255 - grid;
+    }
+    const GridFound found = checkGrid(grid);
+    if (found.check != GridCheck::sudoku) {
+        return std::nullopt;
+    }
+    return std::make_pair(grid, found.lines);
+}
+
+PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifier,
+                        const FullPicture& full) {
     const cv::Mat work = scaledToFit(picture, workSide);
     const cv::Mat find = scaledToFit(work, findSide);
     const float findToWork = static_cast<float>(work.cols) / find.cols;
@@ -512,6 +545,9 @@ PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifie
             const GridFound found = checkGrid(grid);
             switch (found.check) {
                 case GridCheck::sudoku:
+                    if (const auto sharper = sharperGrid(work, corners, lightOnDark, full)) {
+                        return readCells(sharper->first, sharper->second, classifier);
+                    }
                     return readCells(grid, found.lines, classifier);
                 case GridCheck::otherGrid:
                     otherGrid = true;
@@ -523,6 +559,21 @@ PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifie
     }
     throw noPuzzleBecause(otherGrid ? "het rooster is geen sudoku van 9x9 velden"
                                     : "geen rooster gezien");
+}
+
+cv::Mat decoded(const std::string& data, int flags) {
+    cv::Mat picture;
+    try {
+        const cv::Mat bytes(1, static_cast<int>(data.size()), CV_8U,
+                            const_cast<char*>(data.data()));
+        picture = cv::imdecode(bytes, flags);
+    } catch (const cv::Exception&) {
+        picture.release();
+    }
+    if (picture.empty()) {
+        throw std::runtime_error("beschadigde afbeelding: kan niet gedecodeerd worden");
+    }
+    return picture;
 }
 
 // The decoder's own scaling for a JPEG: the largest that still leaves workSide pixels.
@@ -561,18 +612,11 @@ PictureReading PictureReader::read(const std::string& data) const {
     if (header.format == PictureFormat::jpeg && isCutShortJpeg(data)) {
         throw std::runtime_error("beschadigde afbeelding: het bestand is afgebroken");
     }
-    cv::Mat picture;
-    try {
-        const cv::Mat bytes(1, static_cast<int>(data.size()), CV_8U,
-                            const_cast<char*>(data.data()));
-        picture = cv::imdecode(bytes, decodeFlags(header));
-    } catch (const cv::Exception&) {
-        picture.release();
-    }
-    if (picture.empty()) {
-        throw std::runtime_error("beschadigde afbeelding: kan niet gedecodeerd worden");
-    }
-    return readGrey(picture, *classifier_);
+    const int flags = decodeFlags(header);
+    const cv::Mat picture = decoded(data, flags);
+    return readGrey(picture, *classifier_, [&] {
+        return flags == cv::IMREAD_GRAYSCALE ? picture : decoded(data, cv::IMREAD_GRAYSCALE);
+    });
 }
 
 PictureReading PictureReader::readPixels(const std::uint8_t* grey, int width, int height,
@@ -583,7 +627,7 @@ PictureReading PictureReader::readPixels(const std::uint8_t* grey, int width, in
                                  std::to_string(height) + " pixels");
     }
     const cv::Mat picture(height, width, CV_8U, const_cast<std::uint8_t*>(grey), stride);
-    return readGrey(picture, *classifier_);
+    return readGrey(picture, *classifier_, [&] { return picture; });
 }
 
 }  // namespace vakkoor
