@@ -11,7 +11,7 @@ void PictureDoubts::read(const Game& game, const PictureReading& reading) {
 }
 
 bool PictureDoubts::shown(const Game& game) const {
-    return !puzzles_.expired() && puzzles_.lock() == game.collection().puzzles;
+    return puzzles_.lock() == game.collection().puzzles;
 }
 
 bool PictureDoubts::doubted(const Game& game, std::uint8_t nr) const {

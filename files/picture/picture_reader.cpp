@@ -66,6 +66,7 @@ std::array<cv::Point2f, 4> orderedCorners(const std::vector<cv::Point>& quad) {
     return corners;
 }
 
+// Each quarter round the centre got one of quad's points: a grid, not a shape turned 45 degrees.
 bool hasFourCorners(const std::array<cv::Point2f, 4>& corners, const std::vector<cv::Point>& quad) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (std::find(quad.begin(), quad.end(), cv::Point(corners[i])) == quad.end()) {
