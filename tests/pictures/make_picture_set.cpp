@@ -14,6 +14,7 @@
 #include <fstream>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,30 @@ const char* kindName(Kind kind) {
             break;
     }
     return "klein";
+}
+
+// How a kind of picture is taken: turned by up to maxTurn degrees, its corners moved by up to
+// angle of the page's size, stored as JPEG of that quality. Screens are stored as they are.
+struct Camera {
+    double maxTurn;
+    double angle;
+    int jpegQuality;
+};
+
+std::optional<Camera> cameraOf(Kind kind) {
+    switch (kind) {
+        case Kind::screen:
+        case Kind::dark:
+            break;
+        case Kind::scan:
+            return Camera{3, 0.0, 75};
+        case Kind::photo:
+        case Kind::cluttered:
+            return Camera{20, 0.05, 35};
+        case Kind::small:
+            return Camera{15, 0.03, 60};
+    }
+    return std::nullopt;
 }
 
 // A grid of this set's own drawing: thin cell lines, thick box lines, digits in font.
@@ -204,32 +229,16 @@ int main(int argc, char** argv) {
             painter.end();
             cv::Mat picture = matOf(page);
             std::string name = "p" + std::to_string(number) + "-" + kindName(kind);
-            std::vector<int> options;
-            switch (kind) {
-                case Kind::screen:
-                    name += ".png";
-                    break;
-                case Kind::dark:
-                    picture = 255 - picture;
-                    name += ".png";
-                    break;
-                case Kind::scan:
-                    picture = photographed(picture, 3, 0.0, random);
-                    name += ".jpg";
-                    options = {cv::IMWRITE_JPEG_QUALITY, 75};
-                    break;
-                case Kind::photo:
-                case Kind::cluttered:
-                    picture = photographed(picture, 20, 0.05, random);
-                    name += ".jpg";
-                    options = {cv::IMWRITE_JPEG_QUALITY, 35};
-                    break;
-                case Kind::small:
-                    picture = photographed(picture, 15, 0.03, random);
-                    name += ".jpg";
-                    options = {cv::IMWRITE_JPEG_QUALITY, 60};
-                    break;
+            if (kind == Kind::dark) {
+                picture = 255 - picture;
             }
+            std::vector<int> options;
+            const std::optional<Camera> camera = cameraOf(kind);
+            if (camera) {
+                picture = photographed(picture, camera->maxTurn, camera->angle, random);
+                options = {cv::IMWRITE_JPEG_QUALITY, camera->jpegQuality};
+            }
+            name += camera ? ".jpg" : ".png";
             if (!cv::imwrite(folder + "/" + name, picture, options)) {
                 std::fprintf(stderr, "make_picture_set: cannot write %s\n", name.c_str());
                 return 1;
