@@ -49,8 +49,8 @@ void setUpParser(QCommandLineParser& parser) {
                        "Handleiding: ") +
         vakkoor::helpAddress().toString());
     parser.addPositionalArgument(QStringLiteral("puzzel"),
-                                 QStringLiteral("puzzelbestand (.sdk, 162 bytes) om mee te "
-                                                "beginnen"),
+                                 QStringLiteral("puzzelbestand (.sdk, 162 bytes), tekst of "
+                                                "afbeelding om mee te beginnen"),
                                  QStringLiteral("[puzzel]"));
     parser.addHelpOption();
     parser.addVersionOption();

@@ -39,14 +39,15 @@ void printOptions(const Board& board, std::ostream& out) {
 
 }  // namespace
 
-int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
     const CommandArgs parsed = parseCommandArgs(args, {{"--options", ""}});
     const bool showOptions = parsed.has("--options");
     const std::vector<std::string>& puzzles = parsed.operands;
     if (puzzles.size() != 1) {
         throw UsageError{"analyse verwacht precies een puzzel"};
     }
-    Game game = gameOfArgument(puzzles.front(), in);
+    Game game = gameOfArgument(puzzles.front(), in, err);
     Analysis analysis(game.board());
     ConsoleScreen screen;
     AnalysisRun run(analysis, screen);

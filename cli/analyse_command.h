@@ -11,7 +11,8 @@ namespace vakkoor {
 
 // args: "analyse" [--options] PUZZLE. Prints the message of every wait and the closing
 // message, then with --options the options of every cell. Throws UsageError and ReadError.
-int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+int analyseCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace vakkoor
 

@@ -54,7 +54,9 @@ const char* const usageText =
     "regel van 81 tekens (1-9 een cijfer; . 0 - * of _ een leeg veld; wat na witruimte\n"
     "volgt telt niet mee); een rooster van 9 rijen van 9 velden, met of zonder spaties en\n"
     "randen van | + - =; regels die met # beginnen en regels als [Puzzle] tellen niet mee.\n"
-    "Van een bestand met meer puzzels telt de eerste. - leest de puzzel van\n"
+    "Van een bestand met meer puzzels telt de eerste. Een afbeelding (PNG, JPEG, WebP,\n"
+    "BMP, TIFF) van een sudoku wordt gelezen; wat onzeker is, staat op standaardfout.\n"
+    "- leest de puzzel van\n"
     "standaardinvoer; bestaat er geen bestand met die naam, dan mag PUZZEL ook zelf een\n"
     "regel van 81 tekens zijn.\n"
     "UIT op .sdk wordt een puzzelbestand, elke andere naam een regel van 81 tekens;\n"
@@ -134,18 +136,18 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
         throw UsageError{"solve verwacht precies een puzzel"};
     }
     Game game(search, noUndo);
-    game.loadPuzzle(readPuzzleArgument(parsed.operands.front(), in), {});
+    game.loadPuzzle(readPuzzleArgument(parsed.operands.front(), in, err), {});
     printSolutions(game, maxSolutions, out);
     return exitOk;
 }
 
 int convertCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream&) {
+                   std::ostream& err) {
     const CommandArgs parsed = parseCommandArgs(args, {});
     if (parsed.operands.size() != 2) {
         throw UsageError{"convert verwacht IN en UIT"};
     }
-    const Game game = gameOfArgument(parsed.operands[0], in);
+    const Game game = gameOfArgument(parsed.operands[0], in, err);
     if (parsed.operands[1] == "-") {
         out << savedForm(game.board(), parsed.operands[1]);
     } else {
@@ -164,7 +166,7 @@ const Command commands[] = {
     {"solve", solveCommand},
     {"convert", convertCommand},
     {"analyse", [](const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream&) { return analyseCommand(args, in, out); }},
+                   std::ostream& err) { return analyseCommand(args, in, out, err); }},
     {"rate", rateCommand},
     {"generate", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
                     std::ostream&) { return generateCommand(args, out); }},

@@ -56,20 +56,27 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
     return parsed;
 }
 
-Puzzle readPuzzleArgument(const std::string& path, std::istream& in) {
+Puzzle readPuzzleArgument(const std::string& path, std::istream& in, std::ostream& err) {
     struct stat info {};
-    if (path == "-") {
-        return parsePuzzles(readPuzzleSource(in, "standaardinvoer"), "standaardinvoer", 1)[0];
-    }
-    if (::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
+    if (path != "-" && ::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
         return parsePuzzleLine(path, "puzzel");
     }
-    return readPuzzles(path, 1)[0];
+    const PuzzleInput input =
+        path == "-"
+            ? parsePuzzleInput(readPuzzleSource(in, "standaardinvoer"), "standaardinvoer", 1)
+            : readPuzzleInput(path, 1);
+    if (input.picture) {
+        err << pictureMessage(*input.picture) << '\n';
+        if (input.picture->uncertain.any()) {
+            err << "onzeker: " << uncertainCellsText(*input.picture) << '\n';
+        }
+    }
+    return input.puzzles[0];
 }
 
-Game gameOfArgument(const std::string& path, std::istream& in) {
+Game gameOfArgument(const std::string& path, std::istream& in, std::ostream& err) {
     Game game;
-    game.loadPuzzle(readPuzzleArgument(path, in), {});
+    game.loadPuzzle(readPuzzleArgument(path, in, err), {});
     return game;
 }
 

@@ -40,11 +40,12 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
                              const std::vector<KnownOption>& known);
 
 // The puzzle named by path: a file in any form, "-" for standard input, or the puzzle as an
-// 81-character line when no file of that name exists. Throws ReadError.
-Puzzle readPuzzleArgument(const std::string& path, std::istream& in);
+// 81-character line when no file of that name exists. For a picture, what was read and the
+// cells to check go to err. Throws ReadError.
+Puzzle readPuzzleArgument(const std::string& path, std::istream& in, std::ostream& err);
 
 // A game with that puzzle on its board, with fresh options.
-Game gameOfArgument(const std::string& path, std::istream& in);
+Game gameOfArgument(const std::string& path, std::istream& in, std::ostream& err);
 
 // Hands each puzzle line of path ("-" for in) to handle, for as long as out can be written;
 // blank lines and lines beginning with "#" are skipped, and a line that is not a puzzle is

@@ -43,7 +43,7 @@ int rateCommand(const std::vector<std::string>& args, std::istream& in, std::ost
     if (parsed.operands.size() != 1) {
         throw UsageError{"rate verwacht precies een puzzel"};
     }
-    printRating(ratePuzzle(readPuzzleArgument(parsed.operands.front(), in).givens()), out);
+    printRating(ratePuzzle(readPuzzleArgument(parsed.operands.front(), in, err).givens()), out);
     return exitOk;
 }
 

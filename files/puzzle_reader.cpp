@@ -227,9 +227,8 @@ class TextReader {
     bool done_ = false;
 };
 
-ReadError tooBig(const std::string& source) {
-    return ReadError(source, "te groot: meer dan " +
-                                 std::to_string(maxPuzzleSourceBytes / (1024 * 1024)) + " MB");
+ReadError tooBig(const std::string& source, std::size_t limit) {
+    return ReadError(source, "te groot: meer dan " + std::to_string(limit / (1024 * 1024)) + " MB");
 }
 
 // Opens path for reading without waiting for a writer when it is a FIFO.
@@ -272,8 +271,11 @@ std::size_t readSome(int fd, std::istream* stream, char* buffer, std::size_t siz
 std::string readBounded(int fd, std::istream* stream, const std::string& source) {
     std::string data;
     std::size_t size = 0;
-    // A puzzle file is known by its first 162 bytes; what follows them is never read.
-    for (const std::size_t wanted : {puzzleFileSize, maxPuzzleSourceBytes + 1}) {
+    // A puzzle file is known by its first 162 bytes, what follows them is never read; a picture
+    // by its first bytes, and it may be larger than any text.
+    std::size_t limit = maxPuzzleSourceBytes;
+    for (const bool first : {true, false}) {
+        const std::size_t wanted = first ? puzzleFileSize : limit + 1;
         data.resize(wanted);
         while (size < wanted) {
             const std::size_t got = readSome(fd, stream, &data[size], wanted - size, source);
@@ -283,11 +285,14 @@ std::string readBounded(int fd, std::istream* stream, const std::string& source)
             }
             size += got;
         }
-        if (wanted == puzzleFileSize && puzzleFileFault(data).empty()) {
+        if (first && puzzleFileFault(data).empty()) {
             return data;
         }
+        if (first && pictureFormatOf(data)) {
+            limit = maxPictureSourceBytes;
+        }
     }
-    throw tooBig(source);
+    throw tooBig(source, limit);
 }
 
 class FileCloser {
@@ -359,19 +364,50 @@ Puzzle parsePuzzleLine(const std::string& line, const std::string& source) {
     throw ReadError(source, puzzleLineFault(line));
 }
 
-PuzzleList parsePuzzles(const std::string& data, const std::string& source,
-                        std::size_t maxPuzzles) {
+namespace {
+
+// The puzzle that read takes from a picture with a PictureReader; its failure a ReadError.
+template <typename Read>
+PuzzleInput pictureInput(const std::string& source, Read read) {
+    PictureReading reading;
+    try {
+        reading = read(PictureReader());
+    } catch (const std::runtime_error& error) {
+        throw ReadError(source, error.what());
+    }
+    return {{Puzzle::ofGivens(reading.digits)}, reading};
+}
+
+}  // namespace
+
+PuzzleInput parsePicturePixels(const std::uint8_t* grey, int width, int height, std::size_t stride,
+                               const std::string& source) {
+    return pictureInput(source, [&](const PictureReader& reader) {
+        return reader.readPixels(grey, width, height, stride);
+    });
+}
+
+PuzzleInput parsePuzzleInput(const std::string& data, const std::string& source,
+                             std::size_t maxPuzzles) {
+    if (pictureFormatOf(data)) {
+        return pictureInput(source, [&](const PictureReader& reader) { return reader.read(data); });
+    }
     const std::string fault = puzzleFileFault(data);
     if (fault.empty()) {
-        return {puzzleOfFile(data)};
+        return {{puzzleOfFile(data)}, std::nullopt};
     }
     if (looksBinary(data)) {
         throw ReadError(source, fault);
     }
     if (data.size() > maxPuzzleSourceBytes) {
-        throw tooBig(source);
+        throw tooBig(source, maxPuzzleSourceBytes);
     }
-    return TextReader(source, maxPuzzles).read(data);
+    return {TextReader(source, maxPuzzles).read(data), std::nullopt};
+}
+
+PuzzleList parsePuzzles(const std::string& data, const std::string& source,
+                        std::size_t maxPuzzles) {
+    return parsePuzzleInput(data, source, maxPuzzles).puzzles;
 }
 
 std::string readPuzzleSource(const std::string& path) {
@@ -384,8 +420,12 @@ std::string readPuzzleSource(std::istream& in, const std::string& source) {
     return readBounded(-1, &in, source);
 }
 
+PuzzleInput readPuzzleInput(const std::string& path, std::size_t maxPuzzles) {
+    return parsePuzzleInput(readPuzzleSource(path), path, maxPuzzles);
+}
+
 PuzzleList readPuzzles(const std::string& path, std::size_t maxPuzzles) {
-    return parsePuzzles(readPuzzleSource(path), path, maxPuzzles);
+    return readPuzzleInput(path, maxPuzzles).puzzles;
 }
 
 PuzzleLineReader::PuzzleLineReader(const std::string& path)

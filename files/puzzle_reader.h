@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "picture_reader.h"
 #include "puzzle.h"
 
 namespace vakkoor {
@@ -24,20 +25,36 @@ class ReadError : public std::runtime_error {
     ReadError(const std::string& source, const std::string& reason);
 };
 
-// The puzzles that data holds, at most maxPuzzles of them, in any form: the 162-byte file when
-// data passes its check (162 bytes or more, every digit byte at most 9), else text: lines of 81
-// cells, or one grid of nine rows of nine cells, with "#" header lines and "[...]" section lines
-// skipped. Throws ReadError naming source when there is no puzzle or the text is not one.
+// What a source held: its puzzles, and for a picture what its reading found, to be checked.
+struct PuzzleInput {
+    PuzzleList puzzles;
+    std::optional<PictureReading> picture;
+};
+
+// The puzzles that data holds, at most maxPuzzles of them, in any form: a picture (PNG, JPEG,
+// WebP, BMP, TIFF) of one puzzle; the 162-byte file when data passes its check (162 bytes or
+// more, every digit byte at most 9), else text: lines of 81 cells, or one grid of nine rows of
+// nine cells, with "#" header lines and "[...]" section lines skipped. Throws ReadError naming
+// source when there is no puzzle or the text is not one.
+PuzzleInput parsePuzzleInput(const std::string& data, const std::string& source,
+                             std::size_t maxPuzzles = std::numeric_limits<std::size_t>::max());
+// The puzzle in a picture of 8-bit grey pixels, rows stride bytes apart (a pasted screenshot).
+// Throws ReadError naming source.
+PuzzleInput parsePicturePixels(const std::uint8_t* grey, int width, int height, std::size_t stride,
+                               const std::string& source);
+// parsePuzzleInput's puzzles.
 PuzzleList parsePuzzles(const std::string& data, const std::string& source,
                         std::size_t maxPuzzles = std::numeric_limits<std::size_t>::max());
 
 // The bytes of a file or a stream: the first 162 when they make a puzzle file, else all of them;
-// a directory, a read error or more than maxPuzzleSourceBytes throw ReadError. A FIFO without
-// a writer reads as empty.
+// a directory, a read error or more than maxPuzzleSourceBytes (maxPictureSourceBytes for a
+// picture) throw ReadError. A FIFO without a writer reads as empty.
 std::string readPuzzleSource(const std::string& path);
 std::string readPuzzleSource(std::istream& in, const std::string& source);
 
-// readPuzzleSource, then parsePuzzles.
+// readPuzzleSource, then parsePuzzleInput or parsePuzzles.
+PuzzleInput readPuzzleInput(const std::string& path,
+                            std::size_t maxPuzzles = std::numeric_limits<std::size_t>::max());
 PuzzleList readPuzzles(const std::string& path,
                        std::size_t maxPuzzles = std::numeric_limits<std::size_t>::max());
 

@@ -10,6 +10,7 @@ packages=(
     librsvg2-bin
     libgtest-dev libbenchmark-dev poppler-utils
     fonts-liberation fontconfig
+    libopencv-dev fonts-dejavu-core fonts-freefont-ttf fonts-urw-base35
     xvfb xauth x11-utils
     appstream desktop-file-utils shared-mime-info man-db groff-base
     "$@"

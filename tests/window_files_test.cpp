@@ -334,18 +334,19 @@ class WindowFilesTest : public QObject {
         w.click(w.form->openBtn);
         QCOMPARE(w.desktop.dialogs.size(), std::size_t{1});
         const QStringList filters = w.desktop.dialogs[0].filter.split(QStringLiteral(";;"));
-        QCOMPARE(filters.size(), 3);
+        QCOMPARE(filters.size(), 4);
         QCOMPARE(filters[0], QStringLiteral("SUDOKU file (*sdk)"));
-        QCOMPARE(filters[2], QStringLiteral("alle bestanden (*)"));
+        QCOMPARE(filters.back(), QStringLiteral("alle bestanden (*)"));
         QVERIFY(filters[1].startsWith(QStringLiteral("alle puzzels (")));
         const QStringList patterns = filters[1]
                                          .section(QLatin1Char('('), 1)
                                          .chopped(1)
                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const char* name : {"week 3.sdk", "verzameling.txt", "lijst.sdm", "rooster.ss"}) {
+        for (const char* name :
+             {"week 3.sdk", "verzameling.txt", "lijst.sdm", "rooster.ss", "foto.png", "scan.tiff"}) {
             QVERIFY2(QDir::match(patterns, QString::fromLatin1(name)), name);
         }
-        QVERIFY(!QDir::match(patterns, QStringLiteral("foto.png")));
+        QVERIFY(!QDir::match(patterns, QStringLiteral("brief.odt")));
         QCOMPARE(w.givens(), first);
         QCOMPARE(w.form->game.collection().size(), std::size_t{2});
     }

@@ -125,7 +125,10 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
     saveBtn = makeButton(this, QRect(128, 8, 81, 25), QStringLiteral("opslaan"), windowText);
     helpBtn = makeButton(this, QRect(224, 8, 81, 25), QStringLiteral("help"), clGreen);
     OpenDialog1 = {QStringLiteral("spel openen"),
-                   QStringLiteral("SUDOKU file (*sdk);;alle puzzels (*.sdk *.txt *.sdm *.ss);;"
+                   QStringLiteral("SUDOKU file (*sdk);;"
+                                  "alle puzzels (*.sdk *.txt *.sdm *.ss *.png *.jpg *.jpeg *.webp "
+                                  "*.bmp *.tif *.tiff);;"
+                                  "afbeelding (*.png *.jpg *.jpeg *.webp *.bmp *.tif *.tiff);;"
                                   "alle bestanden (*)"),
                    QString(), false, QString()};
     SaveDialog1 = {QStringLiteral("spel opslaan"),
@@ -159,6 +162,9 @@ TForm1::TForm1(Desktop& desktop_, const std::vector<std::string>& args)
 
 // The puzzle file named on the command line, if any, is where the game starts.
 QColor TForm1::cellBackground(std::uint8_t nr) const {
+    if (pictureDoubts.doubted(game, nr)) {
+        return clDoubtful;
+    }
     return playHelp->background(nr);
 }
 
@@ -216,9 +222,12 @@ void TForm1::FormCreate(const std::vector<std::string>& args) {
     game.relabel(fileLabel(std::string()));
     try {
         if (args.size() > 1 && !args[1].empty()) {
-            game.openCollection(readPuzzles(args[1]), fileLabel(args[1]));
+            openPuzzleInput(*this, readPuzzleInput(args[1]), fileLabel(args[1]));
             // Undo never takes away the puzzle the program started with.
             game.forgetHistory();
+            if (pictureDoubts.shown(game)) {
+                setMessage(pictureDoubts.message());
+            }
         }
     } catch (const ReadError& error) {
         desktop.showError(this, QStringLiteral("Vakkoor"),

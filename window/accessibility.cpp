@@ -721,6 +721,9 @@ QString cellSpokenName(const TForm1& form, std::uint8_t nr) {
     QString name = QStringLiteral("rij %1, kolom %2: ").arg(at.y).arg(at.x);
     if (cell.digit != 0) {
         name += QString::number(cell.digit) + QStringLiteral(", ") + kindName(cell.kind);
+        if (form.pictureDoubts.doubted(form.game, nr)) {
+            name += QStringLiteral(", onzeker gelezen: controleer");
+        }
         return form.playHelp->wrongDigit(nr) ? name + QStringLiteral(", fout") : name;
     }
     name += QStringLiteral("leeg");

@@ -16,6 +16,7 @@
 #include "game_clock.h"
 #include "io_unit.h"
 #include "modes.h"
+#include "picture_doubts.h"
 
 namespace vakkoor {
 
@@ -58,10 +59,12 @@ QString droppedFile(const QMimeData& data) {
     return {};
 }
 
-// Text from the clipboard or a drop: its puzzles are shown, or the message says why not.
-void openPuzzleText(TForm1& form, const QString& text, const std::string& source) {
+// Text or an image from the clipboard or a drop: its puzzles are shown, or the message says why
+// not.
+template <typename Read>
+void openPasted(TForm1& form, Read read) {
     try {
-        form.game.openCollection(parsePuzzles(text.toStdString(), source), fileLabel(""));
+        openPuzzleInput(form, read(), fileLabel(""));
     } catch (const ReadError& error) {
         form.setMessage(QStringLiteral("geen puzzel: ") + QString::fromStdString(error.what()));
         return;
@@ -69,10 +72,14 @@ void openPuzzleText(TForm1& form, const QString& text, const std::string& source
     form.puzzleReplaced();
 }
 
+void openPuzzleText(TForm1& form, const QString& text, const std::string& source) {
+    openPasted(form, [&] { return parsePuzzleInput(text.toStdString(), source); });
+}
+
 void openDroppedFile(TForm1& form, const QString& path) {
     const std::string localName = localPath(path);
     try {
-        form.game.openCollection(readPuzzles(localName), fileLabel(localName));
+        openPuzzleInput(form, readPuzzleInput(localName), fileLabel(localName));
     } catch (const ReadError& error) {
         // The reason without the file's folder.
         const std::string reason = std::string(error.what()).substr(localName.size());
@@ -108,6 +115,13 @@ bool refusedInAnalysis(TForm1& form) {
     }
     form.setMessage(QString());
     return false;
+}
+
+void openPuzzleInput(TForm1& form, PuzzleInput input, const FileLabel& label) {
+    form.game.openCollection(std::move(input.puzzles), label);
+    if (input.picture) {
+        form.pictureDoubts.read(form.game, *input.picture);
+    }
 }
 
 FileLabel fileLabel(const std::string& path) {
@@ -157,20 +171,23 @@ FileResult openGame(TForm1& form) {
         return FileResult::frCancelled;
     }
     const std::string path = localPath(form.OpenDialog1.fileName);
-    PuzzleList puzzles;
     try {
-        puzzles = readPuzzles(path);
+        openPuzzleInput(form, readPuzzleInput(path), fileLabel(path));
     } catch (const ReadError&) {
         return FileResult::frFailed;
     }
-    form.game.openCollection(std::move(puzzles), fileLabel(path));
     return FileResult::frDone;
 }
 
 void TForm1::puzzleReplaced() {
     gameClock->newPuzzle();
     boardChanged();
-    setMode(*this, Mode::modePlay);
+    // A puzzle read from a picture is checked and corrected first, as a puzzle typed in.
+    const bool fromPicture = pictureDoubts.shown(game);
+    setMode(*this, fromPicture ? Mode::modeNew : Mode::modePlay);
+    if (fromPicture) {
+        setMessage(pictureDoubts.message());
+    }
 }
 
 void TForm1::saveBtnClick() {
@@ -211,7 +228,15 @@ void TForm1::openBtnClick() {
 }
 
 void TForm1::pastePuzzle() {
-    if (!refusedInAnalysis(*this)) {
+    if (refusedInAnalysis(*this)) {
+        return;
+    }
+    // A screenshot tool's copy is an image.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data != nullptr && data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        openPasted(*this, [&] { return puzzleOfImage(image, "klembord"); });
+    } else {
         openPuzzleText(*this, QGuiApplication::clipboard()->text(), "klembord");
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "history.h"
+#include "puzzle_reader.h"
 
 namespace vakkoor {
 
@@ -24,6 +25,10 @@ FileLabel fileLabel(const std::string& path);
 // board: true, with the message why, while an analysis step waits or in analyse mode. Else it
 // clears the message and answers false.
 bool refusedInAnalysis(TForm1& form);
+
+// The puzzles read become the collection shown, from its first, under label; a picture's
+// doubtful cells are kept to be shown. The caller then calls puzzleReplaced.
+void openPuzzleInput(TForm1& form, PuzzleInput input, const FileLabel& label);
 
 // "opslaan": the board under the name chosen in the dialog, in the form the name asks for. A
 // name whose form drops the player's digits asks first: save anyway, choose a ".sdk" name in

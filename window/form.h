@@ -20,6 +20,7 @@
 #include "analysis_run.h"
 #include "desktop.h"
 #include "game.h"
+#include "picture_doubts.h"
 #include "step_marks.h"
 
 namespace vakkoor {
@@ -83,6 +84,8 @@ class TForm1 : public QWidget {
     StepMarksShown stepMarks;
     // "tip", "fouten tonen" and "markeren": help while playing, drawn over the board.
     std::unique_ptr<PlayHelp> playHelp;
+    // The cells of the last puzzle read from a picture that the player should check.
+    PictureDoubts pictureDoubts;
     // Asked before every command, whichever way it comes; see command_guard.h.
     std::unique_ptr<CommandGuard> commandGuard;
     // The solved games of every window, in the data folder.
