@@ -181,49 +181,71 @@ std::string gameFileText(const GameState& state) {
     return out.str();
 }
 
-std::optional<GameState> parseGameFile(const std::string& text) {
+namespace {
+
+// The fault of a kept game's text; the game goes into game only when there is none.
+std::string readGame(const std::string& text, GameState& game) {
+    if (text.empty()) {
+        return "het bestand is leeg";
+    }
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }
+    if (text.find('\r') != std::string::npos) {
+        return "de regels eindigen op CR LF";
+    }
+    if (lines[0] != header) {
+        return std::string("de eerste regel is niet \"") + header + "\"";
+    }
     // The header, the board's three lines, the solver, a label, the collection and its label,
     // and the end.
     constexpr std::size_t fixedLines = 13;
-    if (lines.size() < fixedLines || lines[0] != header || lines.back() != trailer) {
-        return std::nullopt;
+    if (lines.size() < fixedLines || lines.back() != trailer || text.back() != '\n') {
+        return "het bestand is afgebroken";
     }
     const auto digits = field(lines[1], "cijfers");
     const auto kinds = field(lines[2], "soorten");
     const auto options = field(lines[3], "opties");
-    const auto solver = field(lines[4], "oplosser");
-    const auto label = readLabel(&lines[5]);
-    const auto collection = field(lines[8], "verzameling");
-    const auto collectionLabel = readLabel(&lines[9]);
-    if (!digits || !kinds || !options || !solver || !label || !collection || !collectionLabel) {
-        return std::nullopt;
+    const std::optional<Puzzle> onBoard =
+        digits && kinds ? readPuzzle(*digits, *kinds) : std::nullopt;
+    if (!onBoard) {
+        return "de cijfers of soorten van het bord kloppen niet";
     }
-    GameState game{};
-    const std::optional<Puzzle> onBoard = readPuzzle(*digits, *kinds);
-    if (!onBoard || !readOptions(*options, game.board)) {
-        return std::nullopt;
+    if (!options || !readOptions(*options, game.board)) {
+        return "de opties van het bord kloppen niet";
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         game.board.at(nr).digit = onBoard->digits[nr - 1];
         game.board.at(nr).kind = onBoard->kinds[nr - 1];
     }
-    const auto solverFields = twoNumbers(*solver, 2, 65535);
-    const auto collectionFields = twoNumbers(*collection, 999999, 999999);
-    if (!solverFields || !collectionFields) {
-        return std::nullopt;
+    const auto solver = field(lines[4], "oplosser");
+    const auto solverFields = solver ? twoNumbers(*solver, 2, 65535) : std::nullopt;
+    if (!solverFields) {
+        return "de regel van de oplosser klopt niet";
     }
     game.solveState = static_cast<SolveState>(solverFields->first);
     game.solutionCount = static_cast<std::uint16_t>(solverFields->second);
+    const auto label = readLabel(&lines[5]);
+    const auto collectionLabel = readLabel(&lines[9]);
+    if (!label || !collectionLabel) {
+        return "de naam van het bestand klopt niet";
+    }
     game.file = *label;
-
+    const auto collection = field(lines[8], "verzameling");
+    const auto collectionFields =
+        collection ? twoNumbers(*collection, 999999, 999999) : std::nullopt;
+    if (!collectionFields) {
+        return "de regel van de verzameling klopt niet";
+    }
     const auto [position, count] = *collectionFields;
-    if (lines.size() != fixedLines + count || (count > 0 ? position >= count : position != 0)) {
-        return std::nullopt;
+    if (lines.size() != fixedLines + count) {
+        return "de verzameling heeft " + std::to_string(lines.size() - fixedLines) +
+               " puzzels, geen " + std::to_string(count);
+    }
+    if (count > 0 ? position >= count : position != 0) {
+        return "de plaats in de verzameling ligt erbuiten";
     }
     PuzzleList puzzles;
     for (std::size_t i = 0; i < count; ++i) {
@@ -232,13 +254,55 @@ std::optional<GameState> parseGameFile(const std::string& text) {
             line.size() == 163 && line[81] == ' ' ? readPuzzle(line.substr(0, 81), line.substr(82))
                                                    : std::nullopt;
         if (!puzzle) {
-            return std::nullopt;
+            return "puzzel " + std::to_string(i + 1) + " van de verzameling klopt niet";
         }
         puzzles.push_back(*puzzle);
     }
     game.collection = {std::make_shared<const PuzzleList>(std::move(puzzles)), position,
                        *collectionLabel};
-    return game;
+    return {};
+}
+
+// True when the board bears out what the solver's state claims: a solution found stands whole
+// on the board and was counted, and "no solution" left the solver's cells empty.
+bool solverStateBorneOut(const GameState& game) {
+    switch (game.solveState) {
+        case SolveState::ssFound:
+            return game.solutionCount > 0 && digitsSolved(game.board);
+        case SolveState::ssNone: {
+            bool solverDigit = false;
+            forEachBoardCell(game.board, [&solverDigit](const TCell& cell, int) {
+                solverDigit |= cell.kind == CellKind::ckFree && cell.digit != 0;
+            });
+            return !solverDigit;
+        }
+        case SolveState::ssFresh:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+GameFileRead readGameFile(const std::string& text) {
+    GameState game{};
+    const std::string fault = readGame(text, game);
+    if (!fault.empty()) {
+        return {std::nullopt, fault, false};
+    }
+    const bool solverAfresh = !solverStateBorneOut(game);
+    if (solverAfresh) {
+        // The solver's digits are not believed either; the givens, the player's digits and the
+        // options stay.
+        forEachBoardCell(game.board, [](TCell& cell, int) {
+            if (cell.kind == CellKind::ckFree) {
+                cell.digit = 0;
+            }
+        });
+        game.solveState = SolveState::ssFresh;
+        game.solutionCount = 0;
+    }
+    return {game, {}, solverAfresh};
 }
 
 bool worthResuming(const Board& board) {

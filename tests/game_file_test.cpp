@@ -48,7 +48,7 @@ std::string allOptionsOf(const Board& board) {
 
 TEST(GameFileTest, KeepsEveryPartOfTheGame) {
     const GameState kept = gameInPlay();
-    const std::optional<GameState> read = parseGameFile(gameFileText(kept));
+    const std::optional<GameState> read = readGameFile(gameFileText(kept)).game;
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(allOptionsOf(read->board), allOptionsOf(kept.board));
     EXPECT_EQ(Puzzle::ofBoard(read->board), Puzzle::ofBoard(kept.board));
@@ -62,7 +62,7 @@ TEST(GameFileTest, KeepsEveryPartOfTheGame) {
 }
 
 TEST(GameFileTest, AResumedGameIsOneStepBack) {
-    const GameState kept = *parseGameFile(gameFileText(gameInPlay()));
+    const GameState kept = *readGameFile(gameFileText(gameInPlay())).game;
     Game game;
     ASSERT_TRUE(game.enterDigit(1, 5, Mode::modeNew));
     const GameState before = game.state();
@@ -96,20 +96,87 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"cut off before its end", text.substr(0, text.size() / 2)},
         {"without the last line", text.substr(0, text.rfind("einde"))},
         {"another version", replaced("vakkoor-spel 1", "vakkoor-spel 2")},
+        {"CR LF line ends",
+         [&] {
+             std::string crlf;
+             for (const char ch : text) {
+                 crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+             }
+             return crlf;
+         }()},
+        {"the last line end cut off", text.substr(0, text.size() - 1)},
         {"a given without a digit", givenWithoutDigit(text)},
-        {"an option beyond 9", replaced("opties " + text.substr(text.find("opties ") + 7, 3),
-                                        "opties 7fe")},
+        {"an option beyond 9",
+         replaced("opties " + text.substr(text.find("opties ") + 7, 3), "opties 7fe")},
         {"an option line too short", replaced("opties ", "opties 3fe")},
         {"an unknown solver state", replaced("oplosser 0", "oplosser 7")},
         {"a broken escape", replaced("\\\\", "\\x")},
         {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
         {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
-        {"a collection without its label", replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
+        {"a collection without its label",
+         replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
         {"a label without its folder", replaced("\nmap ", "\nmaap ")},
         {"binary bytes", std::string("\0\1\2vakkoor", 10)},
     };
     for (const auto& [name, broken] : cases) {
-        EXPECT_FALSE(parseGameFile(broken).has_value()) << name;
+        const GameFileRead read = readGameFile(broken);
+        EXPECT_FALSE(read.game.has_value()) << name;
+        EXPECT_FALSE(read.fault.empty()) << name;
+    }
+}
+
+// The game of easy with the solver's state and count as given, and every free cell holding
+// freeDigit (0 for none) or, with freeDigit 10, the solution's digit.
+GameState claimed(SolveState state, std::uint16_t count, std::uint8_t freeDigit) {
+    Game game;
+    game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(easy)), {});
+    if (freeDigit == 10) {
+        game.solveNext();
+    }
+    GameState kept = game.state();
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        TCell& cell = kept.board.at(nr);
+        if (cell.kind == CellKind::ckFree && freeDigit < 10) {
+            cell.digit = freeDigit;
+        }
+    }
+    kept.solveState = state;
+    kept.solutionCount = count;
+    return kept;
+}
+
+TEST(GameFileTest, ASolverStateTheBoardDoesNotBearOutStartsAfresh) {
+    const std::vector<std::pair<const char*, GameState>> cases = {
+        {"found over digits that are no solution", claimed(SolveState::ssFound, 3, 1)},
+        {"found over empty cells", claimed(SolveState::ssFound, 65535, 0)},
+        {"found but never counted", claimed(SolveState::ssFound, 0, 10)},
+        {"no solution beside the solver's digits", claimed(SolveState::ssNone, 1, 10)},
+    };
+    for (const auto& [name, kept] : cases) {
+        const GameFileRead read = readGameFile(gameFileText(kept));
+        ASSERT_TRUE(read.game.has_value()) << name;
+        EXPECT_TRUE(read.solverAfresh) << name;
+        EXPECT_EQ(read.game->solveState, SolveState::ssFresh) << name;
+        // Resumed, the next press shows the first true solution.
+        Game game;
+        game.resume(*read.game);
+        EXPECT_EQ(game.solveNext(), SolveState::ssFound) << name;
+        EXPECT_TRUE(digitsSolved(game.board())) << name;
+        EXPECT_EQ(game.solutionCount(), 1) << name;
+    }
+}
+
+TEST(GameFileTest, ASolverStateTheBoardBearsOutIsResumed) {
+    const std::vector<std::pair<const char*, GameState>> cases = {
+        {"the solution found", claimed(SolveState::ssFound, 1, 10)},
+        {"no further solution", claimed(SolveState::ssNone, 1, 0)},
+        {"afresh over the solver's digits", claimed(SolveState::ssFresh, 4, 10)},
+    };
+    for (const auto& [name, kept] : cases) {
+        const GameFileRead read = readGameFile(gameFileText(kept));
+        ASSERT_TRUE(read.game.has_value()) << name;
+        EXPECT_FALSE(read.solverAfresh) << name;
+        EXPECT_TRUE(*read.game == kept) << name;
     }
 }
 

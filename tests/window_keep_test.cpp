@@ -2,8 +2,12 @@
 // The game kept between sessions: written after a change and when the window closes, resumed
 // with Ctrl+R as one step; nothing to resume after an empty or solved board or from a broken
 // file; a folder that cannot be written told once, and a failed write leaving the file before.
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -197,35 +201,102 @@ class WindowKeepTest : public QObject {
         QVERIFY(!w.form->game.canUndo());
     }
 
-    void aBrokenOrForeignFileIsIgnoredSilently_data() {
+    void aDamagedFileIsSetAsideAndTold_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
         const std::string whole = [] {
             Game game;
             game.enterDigit(1, 5, Mode::modeNew);
             return gameFileText(game.state());
         }();
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("half a kept game")
-            << QByteArray::fromStdString(whole.substr(0, whole.size() / 2));
+        const auto replaced = [&whole](const std::string& from, const std::string& to) {
+            std::string changed = whole;
+            changed.replace(changed.find(from), from.size(), to);
+            return QByteArray::fromStdString(changed);
+        };
+        QByteArray crlf = QByteArray::fromStdString(whole);
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("het bestand is leeg");
+        QTest::newRow("cut short") << QByteArray::fromStdString(whole.substr(0, whole.size() / 2))
+                                   << QStringLiteral("het bestand is afgebroken");
+        QTest::newRow("CR LF line ends") << crlf << QStringLiteral("de regels eindigen op CR LF");
         QTest::newRow("a puzzle line")
-            << QByteArray::fromStdString(readCollection("norvig_easy50.txt").front() + "\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\x01vakkoor-spel 1\x00", 18);
+            << QByteArray::fromStdString(readCollection("norvig_easy50.txt").front() + "\n")
+            << QStringLiteral("de eerste regel is niet \"vakkoor-spel 1\"");
+        QTest::newRow("a wrong header")
+            << replaced("vakkoor-spel 1", "vakkoor-spel 9")
+            << QStringLiteral("de eerste regel is niet \"vakkoor-spel 1\"");
+        QTest::newRow("a place beyond the collection")
+            << replaced("verzameling 0 0", "verzameling 3 0")
+            << QStringLiteral("de plaats in de verzameling ligt erbuiten");
+        QTest::newRow("binary") << QByteArray("\x00\xff\x01vakkoor-spel 1\x00", 18)
+                                << QStringLiteral("de eerste regel is niet \"vakkoor-spel 1\"");
     }
 
-    void aBrokenOrForeignFileIsIgnoredSilently() {
+    void aDamagedFileIsSetAsideAndTold() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
         QTemporaryDir data;
+        const QString aside = keptFile(data.path()) + QStringLiteral(".beschadigd");
+        writeBytes(aside, "an older damaged file");
         writeBytes(keptFile(data.path()), bytes);
         WindowTest w({}, data.path());
         QVERIFY(w.desktop.errors.isEmpty());
-        QCOMPARE(w.message(), welcome);
+        QCOMPARE(w.message(), QStringLiteral("vorig spel is beschadigd (") + fault +
+                                  QStringLiteral("), bewaard als ") + aside);
+        QCOMPARE(contents(aside), bytes);
+        QVERIFY(!QFile::exists(keptFile(data.path())));
         pressCtrl(w, Qt::Key_R);
         QCOMPARE(w.message(), QStringLiteral("er is geen vorig spel"));
         QCOMPARE(w.digits(), std::string(81, '0'));
-        // A change replaces it with the game.
+        // A change starts a new file; the damaged one stays aside.
         w.type('1');
         w.form->gameKeeper->writeNow();
         QCOMPARE(contents(keptFile(data.path())), keptText(w));
+        QCOMPARE(contents(aside), bytes);
+    }
+
+    void whatIsNoFileIsLeftAloneAndTold_data() {
+        QTest::addColumn<std::function<void(const QString&)>>("make");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << std::function<void(const QString&)>([](const QString& path) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }) << QStringLiteral("een pijp");
+        QTest::newRow("a link to /dev/zero")
+            << std::function<void(const QString&)>([](const QString& path) {
+                   QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+               })
+            << QStringLiteral("een apparaat");
+        QTest::newRow("a folder") << std::function<void(const QString&)>([](const QString& path) {
+            QVERIFY(QDir().mkdir(path));
+        }) << QStringLiteral("een map");
+    }
+
+    void whatIsNoFileIsLeftAloneAndTold() {
+        QFETCH(std::function<void(const QString&)>, make);
+        QFETCH(QString, kind);
+        QTemporaryDir data;
+        const QString kept = keptFile(data.path());
+        make(kept);
+        QElapsedTimer started;
+        started.start();
+        WindowTest w({}, data.path());
+        QVERIFY2(started.elapsed() < 1000, "the window waited for the kept game");
+        QCOMPARE(w.message(), QStringLiteral("vorig spel is geen gewoon bestand: ") + kept +
+                                  QStringLiteral(" is ") + kind +
+                                  QStringLiteral("; dit spel wordt niet bewaard"));
+        pressCtrl(w, Qt::Key_R);
+        QCOMPARE(w.message(), QStringLiteral("er is geen vorig spel"));
+        // Nothing is written into it or over it.
+        w.type('1');
+        w.form->gameKeeper->writeNow();
+        w.form->close();
+        const QFileInfo after(kept);
+        QVERIFY(after.isSymLink() || (after.exists() && !after.isFile()));
+        QCOMPARE(
+            QDir(data.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("vorig-spel")});
     }
 
     void resumingIsRefusedInAnalyseMode() {

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "form.h"
+#include "data_file.h"
 #include "file_commands.h"
+#include "form.h"
 #include "game_file.h"
 #include "safe_writer.h"
 
@@ -15,18 +16,61 @@ namespace vakkoor {
 namespace {
 
 // Far beyond a kept game with the largest collection that opens; a bigger file is no kept game.
-constexpr qint64 maxKeptBytes = 64 * 1024 * 1024;
+constexpr std::size_t maxKeptBytes = 64 * 1024 * 1024;
 
-std::optional<GameState> readKeptGame(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxKeptBytes) {
-        return std::nullopt;
+// What the start found in the kept game's place.
+struct KeptGameFound {
+    std::optional<GameState> game;  // a game worth resuming
+    QString report;                 // what the player is told at the start; empty when all is well
+    bool leftAlone = false;         // the file is no kept game and must not be written over
+};
+
+KeptGameFound readKeptGame(const QString& path) {
+    if (path.isEmpty()) {
+        return {};
     }
-    std::optional<GameState> kept = parseGameFile(file.readAll().toStdString());
-    if (!kept || !worthResuming(kept->board)) {
-        return std::nullopt;
+    const DataFileRead read =
+        readDataFile(QFile::encodeName(path).toStdString(), maxKeptBytes,
+                     [](const std::string& bytes) { return readGameFile(bytes).fault; });
+    const QString why = QString::fromStdString(read.fault);
+    const QString notKept = QStringLiteral("; dit spel wordt niet bewaard");
+    switch (read.found) {
+        case DataFileRead::Found::nothing:
+            return {};
+        case DataFileRead::Found::notRegular:
+            return {std::nullopt,
+                    QStringLiteral("vorig spel is geen gewoon bestand: ") + path +
+                        QStringLiteral(" is ") + why + notKept,
+                    true};
+        case DataFileRead::Found::unreadable:
+            return {std::nullopt,
+                    QStringLiteral("vorig spel ") + why + QStringLiteral(": ") + path + notKept,
+                    true};
+        case DataFileRead::Found::damaged:
+            if (read.setAside.empty()) {
+                return {std::nullopt,
+                        QStringLiteral("vorig spel is beschadigd (") + why +
+                            QStringLiteral(") en blijft staan") + notKept,
+                        true};
+            }
+            return {std::nullopt,
+                    QStringLiteral("vorig spel is beschadigd (") + why +
+                        QStringLiteral("), bewaard als ") +
+                        QFile::decodeName(read.setAside.c_str()),
+                    false};
+        case DataFileRead::Found::whole:
+            break;
     }
-    return kept;
+    const GameFileRead kept = readGameFile(read.bytes);
+    KeptGameFound found;
+    if (kept.solverAfresh) {
+        found.report =
+            QStringLiteral("vorig spel: de oplosser klopt niet met het bord en begint opnieuw");
+    }
+    if (worthResuming(kept.game->board)) {
+        found.game = kept.game;
+    }
+    return found;
 }
 
 // True when the game is in the file, whole; else the file is as it was.
@@ -69,7 +113,12 @@ QString GameKeeper::filePath() const {
 }
 
 void GameKeeper::start() {
-    previous_ = readKeptGame(filePath());
+    KeptGameFound found = readKeptGame(filePath());
+    previous_ = std::move(found.game);
+    leftAlone_ = found.leftAlone;
+    if (!found.report.isEmpty()) {
+        form_.setMessage(found.report);
+    }
     unchangedStart_ = form_.game.state();
 }
 
@@ -87,7 +136,7 @@ void GameKeeper::gameChanged() {
 
 void GameKeeper::writeNow() {
     timer_.stop();
-    if (unchangedStart_) {
+    if (unchangedStart_ || leftAlone_) {
         return;
     }
     const GameState now = form_.game.state();

@@ -21,7 +21,9 @@ class GameKeeper : public QObject {
     explicit GameKeeper(TForm1& form);
 
     // Reads the game an earlier session kept, and takes the game as it stands now as the start:
-    // that game stays in the file until this one changes. Comes before the other calls.
+    // that game stays in the file until this one changes. Tells what was wrong with the file: a
+    // damaged one is moved aside, anything but a regular file is left alone and not written.
+    // Comes before the other calls.
     void start();
     // After every operation on the game: a change is written within a second.
     void gameChanged();
@@ -41,6 +43,7 @@ class GameKeeper : public QObject {
     std::optional<GameState> unchangedStart_;  // the game at the start, until it first changes
     std::optional<GameState> written_;         // the game last written
     bool failureTold_ = false;
+    bool leftAlone_ = false;  // what is in the file's place is no kept game: it is never written
 };
 
 // "vorig spel hervatten": the game the earlier session kept replaces the board as one step, in
