@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A data file is read only when it is a regular file within its bound; one that fails its check
-// is moved aside, replacing an older one, and anything else is left as it stands.
+// is moved aside, replacing an older one, and anything else is left as it stands. A lock on a
+// data folder or file is held by one taker at a time.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "data_file.h"
+#include "file_lock.h"
 #include "ordinary_user.h"
 
 namespace vakkoor::testing {
@@ -90,6 +92,22 @@ TEST_F(DataFileTest, AFileThatCannotBeReadIsLeftAlone) {
     }
     EXPECT_EQ(*found, static_cast<int>(DataFileRead::Found::unreadable));
     EXPECT_EQ(contents(path), "goed");
+}
+
+TEST_F(DataFileTest, ALockIsHeldByOneAtATime) {
+    for (const std::string& held : {folder, folder + "/spel.lock"}) {
+        {
+            FileLock::Attempt first = FileLock::take(held);
+            ASSERT_TRUE(first.lock.has_value()) << held;
+            const FileLock::Attempt second = FileLock::take(held);
+            EXPECT_FALSE(second.lock.has_value()) << held;
+            EXPECT_TRUE(second.heldElsewhere) << held;
+        }
+        EXPECT_TRUE(FileLock::take(held).lock.has_value()) << held << " is let go";
+    }
+    const FileLock::Attempt nowhere = FileLock::take(folder + "/geen-map/spel.lock");
+    EXPECT_FALSE(nowhere.lock.has_value());
+    EXPECT_FALSE(nowhere.heldElsewhere);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 #include "full_disk.h"
 #include "game_file.h"
@@ -297,6 +298,43 @@ class WindowKeepTest : public QObject {
             QDir(data.path())
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("vorig-spel")});
+    }
+
+    void aSecondWindowKeepsItsGameUnderItsOwnName() {
+        QTemporaryDir data;
+        const QString shared = keptFile(data.path());
+        const QString own = shared + QStringLiteral("-2");
+        auto first = std::make_unique<WindowTest>(std::vector<std::string>{}, data.path());
+        first->type('5');
+        first->form->gameKeeper->writeNow();
+        WindowTest second({}, data.path());
+        QCOMPARE(second.message(),
+                 QStringLiteral("een ander venster bewaart het vorige spel; dit spel wordt "
+                                "bewaard als ") +
+                     own);
+        second.type('7');
+        second.form->gameKeeper->writeNow();
+        QCOMPARE(contents(shared), keptText(*first));
+        QCOMPARE(contents(own), keptText(second));
+        // Ctrl+R brings the first window's game as it is now, not as it was at the start.
+        first->type('3');
+        first->form->gameKeeper->writeNow();
+        pressCtrl(second, Qt::Key_R);
+        QCOMPARE(second.message(), QStringLiteral("vorig spel hervat"));
+        QCOMPARE(second.digits(), first->digits());
+        // After the first window is gone the second still writes only its own file.
+        const QByteArray firstsLast = keptText(*first);
+        first->form->close();
+        first.reset();
+        second.type('9');
+        second.form->gameKeeper->writeNow();
+        QCOMPARE(contents(shared), firstsLast);
+        QCOMPARE(contents(own), keptText(second));
+        // A later window keeps the shared file again.
+        second.form->close();
+        WindowTest third({}, data.path());
+        QCOMPARE(third.message(), welcome);
+        QCOMPARE(third.form->gameKeeper->filePath(), shared);
     }
 
     void resumingIsRefusedInAnalyseMode() {

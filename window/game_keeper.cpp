@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "data_file.h"
@@ -107,19 +108,77 @@ GameKeeper::GameKeeper(TForm1& form) : form_(form) {
     }
 }
 
-QString GameKeeper::filePath() const {
+QString GameKeeper::sharedPath() const {
     const QString folder = form_.desktop.dataFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/vorig-spel");
 }
 
 void GameKeeper::start() {
-    KeptGameFound found = readKeptGame(filePath());
-    previous_ = std::move(found.game);
-    leftAlone_ = found.leftAlone;
-    if (!found.report.isEmpty()) {
-        form_.setMessage(found.report);
+    ownPath_ = sharedPath();
+    if (!ownPath_.isEmpty() && QDir().mkpath(form_.desktop.dataFolder())) {
+        // The first window holds the folder, so that a lone window leaves no lock file beside
+        // its game.
+        FileLock::Attempt shared =
+            FileLock::take(QFile::encodeName(form_.desktop.dataFolder()).toStdString());
+        sharesFile_ = !shared.heldElsewhere;
+        lock_ = std::move(shared.lock);
+    }
+    if (!sharesFile_) {
+        keepUnderOwnName();
+    } else {
+        KeptGameFound found = readKeptGame(ownPath_);
+        previous_ = std::move(found.game);
+        leftAlone_ = found.leftAlone;
+        if (!found.report.isEmpty()) {
+            form_.setMessage(found.report);
+        }
     }
     unchangedStart_ = form_.game.state();
+}
+
+void GameKeeper::keepUnderOwnName() {
+    // Beyond this many windows at once on one folder the game is not kept.
+    constexpr int mostWindows = 100;
+    for (int number = 2; number <= mostWindows; ++number) {
+        const QString path = sharedPath() + QStringLiteral("-") + QString::number(number);
+        // A name in use holds the game of another window, now or before.
+        if (QFileInfo::exists(path)) {
+            continue;
+        }
+        FileLock::Attempt own =
+            FileLock::take(QFile::encodeName(path + QStringLiteral(".lock")).toStdString());
+        if (own.lock) {
+            lock_ = std::move(own.lock);
+            ownPath_ = path;
+            form_.setMessage(
+                QStringLiteral(
+                    "een ander venster bewaart het vorige spel; dit spel wordt bewaard als ") +
+                path);
+            return;
+        }
+    }
+    leftAlone_ = true;
+    form_.setMessage(
+        QStringLiteral("een ander venster bewaart het vorige spel; dit spel wordt niet bewaard"));
+}
+
+bool GameKeeper::mayResume() const {
+    return sharesFile_ ? previous_.has_value() : QFileInfo::exists(sharedPath());
+}
+
+void GameKeeper::resumePrevious() {
+    // The window that keeps the file wrote over the earlier game: that game is the one read at
+    // the start. Another window finds the game as that window keeps it now.
+    const KeptGameFound found =
+        sharesFile_ ? KeptGameFound{previous_, {}, false} : readKeptGame(sharedPath());
+    if (!found.game) {
+        form_.setMessage(found.report.isEmpty() ? QStringLiteral("er is geen vorig spel")
+                                                : found.report);
+        return;
+    }
+    form_.game.resume(*found.game);
+    form_.puzzleReplaced();
+    form_.setMessage(found.report.isEmpty() ? QStringLiteral("vorig spel hervat") : found.report);
 }
 
 void GameKeeper::gameChanged() {
@@ -143,7 +202,7 @@ void GameKeeper::writeNow() {
     if (written_ && now == *written_) {
         return;
     }
-    if (writeKeptGame(form_.desktop.dataFolder(), filePath(), now)) {
+    if (writeKeptGame(form_.desktop.dataFolder(), ownPath_, now)) {
         written_ = now;
     } else if (!failureTold_) {
         failureTold_ = true;
@@ -155,14 +214,7 @@ void resumePreviousGame(TForm1& form) {
     if (refusedInAnalysis(form, [&form] { resumePreviousGame(form); })) {
         return;
     }
-    const std::optional<GameState>& previous = form.gameKeeper->previous();
-    if (!previous) {
-        form.setMessage(QStringLiteral("er is geen vorig spel"));
-        return;
-    }
-    form.game.resume(*previous);
-    form.puzzleReplaced();
-    form.setMessage(QStringLiteral("vorig spel hervat"));
+    form.gameKeeper->resumePrevious();
 }
 
 }  // namespace vakkoor

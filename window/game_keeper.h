@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "file_lock.h"
 #include "history.h"
 
 namespace vakkoor {
@@ -31,23 +32,35 @@ class GameKeeper : public QObject {
     // "vorig spel kan niet bewaard worden"; the file keeps the game written before.
     void writeNow();
 
-    // The game the earlier session kept, when it was worth resuming.
-    const std::optional<GameState>& previous() const { return previous_; }
-    // The file the game is kept in.
-    QString filePath() const;
+    // True when "vorig spel hervatten" may find a game, as far as is known without reading.
+    bool mayResume() const;
+    // "vorig spel hervatten": the game the earlier session kept replaces the board as one step,
+    // in play mode; without one "er is geen vorig spel". A window that does not keep the shared
+    // file reads it now, as the window that keeps it last wrote it.
+    void resumePrevious();
+    // The file this window keeps its game in.
+    const QString& filePath() const { return ownPath_; }
 
   private:
+    // The file the first window on the data folder keeps its game in.
+    QString sharedPath() const;
+    // Another window keeps the shared file: this one keeps its game in a file of its own, and
+    // says so.
+    void keepUnderOwnName();
+
     TForm1& form_;
     QTimer timer_;
     std::optional<GameState> previous_;
     std::optional<GameState> unchangedStart_;  // the game at the start, until it first changes
     std::optional<GameState> written_;         // the game last written
     bool failureTold_ = false;
+    QString ownPath_;
+    std::optional<FileLock> lock_;  // held while this window keeps its game in ownPath_
+    bool sharesFile_ = true;        // this window keeps the shared file
     bool leftAlone_ = false;  // what is in the file's place is no kept game: it is never written
 };
 
-// "vorig spel hervatten": the game the earlier session kept replaces the board as one step, in
-// play mode; without one "er is geen vorig spel".
+// "vorig spel hervatten", refused in analyse mode.
 void resumePreviousGame(TForm1& form);
 
 }  // namespace vakkoor
