@@ -39,6 +39,9 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
         if (option == known.end()) {
             throw UsageError{"onbekende optie " + name};
         }
+        if (parsed.has(name)) {
+            throw UsageError{name + " mag maar een keer"};
+        }
         std::string value;
         if (option->valueName.empty()) {
             if (equals != std::string::npos) {
@@ -61,7 +64,7 @@ Puzzle readPuzzleArgument(const std::string& path, std::istream& in) {
     if (path == "-") {
         return parsePuzzles(readPuzzleSource(in, "standaardinvoer"), "standaardinvoer", 1)[0];
     }
-    if (::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
+    if (::stat(path.c_str(), &info) != 0 && meantAsPuzzleLine(path)) {
         return parsePuzzleLine(path, "puzzel");
     }
     return readPuzzles(path, 1)[0];
