@@ -10,10 +10,12 @@
 #include <QMimeData>
 #include <filesystem>
 
-#include "form.h"
-#include "modes.h"
 #include "command_guard.h"
+#include "form.h"
 #include "io_unit.h"
+#include "modes.h"
+#include "puzzle.h"
+#include "repeated_given.h"
 
 namespace vakkoor {
 
@@ -44,6 +46,16 @@ QString droppedFile(const QMimeData& data) {
     return {};
 }
 
+// A puzzle just opened, pasted or dropped is taken as it is, but two equal givens in a unit are
+// named at once: it has no solution.
+void warnOfRepeatedGivens(TForm1& form) {
+    if (const std::optional<RepeatedGiven> repeated =
+            firstRepeatedGiven(givensOnBoard(form.game.board()))) {
+        form.setMessage(QStringLiteral("let op: ") +
+                        QString::fromStdString(repeatedGivenText(*repeated)));
+    }
+}
+
 // Text from the clipboard or a drop: its puzzles are shown, or the message says why not.
 void openPuzzleText(TForm1& form, const QString& text, const std::string& source) {
     try {
@@ -53,6 +65,7 @@ void openPuzzleText(TForm1& form, const QString& text, const std::string& source
         return;
     }
     form.puzzleReplaced();
+    warnOfRepeatedGivens(form);
 }
 
 void openDroppedFile(TForm1& form, const QString& path) {
@@ -67,6 +80,7 @@ void openDroppedFile(TForm1& form, const QString& path) {
         return;
     }
     form.puzzleReplaced();
+    warnOfRepeatedGivens(form);
 }
 
 // A dropped file is opened, else the dropped text pasted.
@@ -167,6 +181,7 @@ void TForm1::openBtnClick() {
     switch (openGame(*this)) {
         case FileResult::frDone:
             puzzleReplaced();
+            warnOfRepeatedGivens(*this);
             break;
         case FileResult::frFailed:
             setMessage(QStringLiteral("leesfout"));
