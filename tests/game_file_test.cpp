@@ -145,38 +145,37 @@ GameState claimed(SolveState state, std::uint16_t count, std::uint8_t freeDigit)
     return kept;
 }
 
-TEST(GameFileTest, ASolverStateTheBoardDoesNotBearOutStartsAfresh) {
-    const std::vector<std::pair<const char*, GameState>> cases = {
-        {"found over digits that are no solution", claimed(SolveState::ssFound, 3, 1)},
-        {"found over empty cells", claimed(SolveState::ssFound, 65535, 0)},
-        {"found but never counted", claimed(SolveState::ssFound, 0, 10)},
-        {"no solution beside the solver's digits", claimed(SolveState::ssNone, 1, 10)},
+// A solver's state is believed only where the board bears it out; else the solver starts afresh
+// and its next press shows the first true solution.
+TEST(GameFileTest, ASolverStateIsBelievedOnlyWhereTheBoardBearsItOut) {
+    struct Case {
+        const char* name;
+        GameState kept;
+        bool believed;
     };
-    for (const auto& [name, kept] : cases) {
-        const GameFileRead read = readGameFile(gameFileText(kept));
-        ASSERT_TRUE(read.game.has_value()) << name;
-        EXPECT_TRUE(read.solverAfresh) << name;
-        EXPECT_EQ(read.game->solveState, SolveState::ssFresh) << name;
-        // Resumed, the next press shows the first true solution.
+    const Case cases[] = {
+        {"the solution found", claimed(SolveState::ssFound, 1, 10), true},
+        {"no further solution", claimed(SolveState::ssNone, 1, 0), true},
+        {"afresh over the solver's digits", claimed(SolveState::ssFresh, 4, 10), true},
+        {"found over digits that are no solution", claimed(SolveState::ssFound, 3, 1), false},
+        {"found over empty cells", claimed(SolveState::ssFound, 65535, 0), false},
+        {"found but never counted", claimed(SolveState::ssFound, 0, 10), false},
+        {"no solution beside the solver's digits", claimed(SolveState::ssNone, 1, 10), false},
+    };
+    for (const Case& c : cases) {
+        const GameFileRead read = readGameFile(gameFileText(c.kept));
+        ASSERT_TRUE(read.game.has_value()) << c.name;
+        EXPECT_EQ(read.solverAfresh, !c.believed) << c.name;
+        if (c.believed) {
+            EXPECT_TRUE(*read.game == c.kept) << c.name;
+            continue;
+        }
+        EXPECT_EQ(read.game->solveState, SolveState::ssFresh) << c.name;
         Game game;
         game.resume(*read.game);
-        EXPECT_EQ(game.solveNext(), SolveState::ssFound) << name;
-        EXPECT_TRUE(digitsSolved(game.board())) << name;
-        EXPECT_EQ(game.solutionCount(), 1) << name;
-    }
-}
-
-TEST(GameFileTest, ASolverStateTheBoardBearsOutIsResumed) {
-    const std::vector<std::pair<const char*, GameState>> cases = {
-        {"the solution found", claimed(SolveState::ssFound, 1, 10)},
-        {"no further solution", claimed(SolveState::ssNone, 1, 0)},
-        {"afresh over the solver's digits", claimed(SolveState::ssFresh, 4, 10)},
-    };
-    for (const auto& [name, kept] : cases) {
-        const GameFileRead read = readGameFile(gameFileText(kept));
-        ASSERT_TRUE(read.game.has_value()) << name;
-        EXPECT_FALSE(read.solverAfresh) << name;
-        EXPECT_TRUE(*read.game == kept) << name;
+        EXPECT_EQ(game.solveNext(), SolveState::ssFound) << c.name;
+        EXPECT_TRUE(digitsSolved(game.board())) << c.name;
+        EXPECT_EQ(game.solutionCount(), 1) << c.name;
     }
 }
 
