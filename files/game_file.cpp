@@ -183,6 +183,16 @@ std::string gameFileText(const GameState& state) {
 
 namespace {
 
+// True when a free cell of the puzzle holds a digit: one the solver put there.
+bool holdsSolverDigits(const Puzzle& puzzle) {
+    for (std::size_t c = 0; c < 81; ++c) {
+        if (puzzle.kinds[c] == CellKind::ckFree && puzzle.digits[c] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The fault of a kept game's text; the game goes into game only when there is none.
 std::string readGame(const std::string& text, GameState& game) {
     if (text.empty()) {
@@ -253,7 +263,8 @@ std::string readGame(const std::string& text, GameState& game) {
         const std::optional<Puzzle> puzzle =
             line.size() == 163 && line[81] == ' ' ? readPuzzle(line.substr(0, 81), line.substr(82))
                                                    : std::nullopt;
-        if (!puzzle) {
+        // A collection holds the puzzles as they were read: givens and the player's digits.
+        if (!puzzle || holdsSolverDigits(*puzzle)) {
             return "puzzel " + std::to_string(i + 1) + " van de verzameling klopt niet";
         }
         puzzles.push_back(*puzzle);
@@ -264,22 +275,12 @@ std::string readGame(const std::string& text, GameState& game) {
 }
 
 // True when the board bears out what the solver's state claims: a solution found stands whole
-// on the board and was counted, and "no solution" left the solver's cells empty.
+// on the board and was counted; "no solution" and a fresh start leave the solver's cells empty.
 bool solverStateBorneOut(const GameState& game) {
-    switch (game.solveState) {
-        case SolveState::ssFound:
-            return game.solutionCount > 0 && digitsSolved(game.board);
-        case SolveState::ssNone: {
-            bool solverDigit = false;
-            forEachBoardCell(game.board, [&solverDigit](const TCell& cell, int) {
-                solverDigit |= cell.kind == CellKind::ckFree && cell.digit != 0;
-            });
-            return !solverDigit;
-        }
-        case SolveState::ssFresh:
-            return true;
+    if (game.solveState == SolveState::ssFound) {
+        return game.solutionCount > 0 && digitsSolved(game.board);
     }
-    return false;
+    return !holdsSolverDigits(Puzzle::ofBoard(game.board));
 }
 
 }  // namespace

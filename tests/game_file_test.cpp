@@ -112,6 +112,7 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"an unknown solver state", replaced("oplosser 0", "oplosser 7")},
         {"a broken escape", replaced("\\\\", "\\x")},
         {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
+        {"a solver's digit in a puzzle of the collection", replaced("\n003020600", "\n103020600")},
         {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
         {"a collection without its label",
          replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
@@ -156,11 +157,13 @@ TEST(GameFileTest, ASolverStateIsBelievedOnlyWhereTheBoardBearsItOut) {
     const Case cases[] = {
         {"the solution found", claimed(SolveState::ssFound, 1, 10), true},
         {"no further solution", claimed(SolveState::ssNone, 1, 0), true},
-        {"afresh over the solver's digits", claimed(SolveState::ssFresh, 4, 10), true},
+        {"afresh over empty cells", claimed(SolveState::ssFresh, 4, 0), true},
         {"found over digits that are no solution", claimed(SolveState::ssFound, 3, 1), false},
         {"found over empty cells", claimed(SolveState::ssFound, 65535, 0), false},
         {"found but never counted", claimed(SolveState::ssFound, 0, 10), false},
         {"no solution beside the solver's digits", claimed(SolveState::ssNone, 1, 10), false},
+        // The one search that takes digits in free cells as they stand can run for hours.
+        {"afresh over the solver's digits", claimed(SolveState::ssFresh, 4, 10), false},
     };
     for (const Case& c : cases) {
         const GameFileRead read = readGameFile(gameFileText(c.kept));

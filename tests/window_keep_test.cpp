@@ -16,6 +16,7 @@
 
 #include "full_disk.h"
 #include "game_file.h"
+#include "options.h"
 #include "puzzles.h"
 #include "qt_files.h"
 #include "window_fixture.h"
@@ -255,6 +256,34 @@ class WindowKeepTest : public QObject {
         w.form->gameKeeper->writeNow();
         QCOMPARE(contents(keptFile(data.path())), keptText(w));
         QCOMPARE(contents(aside), bytes);
+    }
+
+    void aSolverStateTheBoardDoesNotBearOutStartsAfresh() {
+        QTemporaryDir data;
+        // "Found" over a board whose free cells all hold a 1: no solution at all.
+        Game game;
+        game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(readCollection("norvig_easy50.txt")[0])),
+                        {});
+        GameState claimed = game.state();
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            if (claimed.board.at(nr).kind == ckFree) {
+                claimed.board.at(nr).digit = 1;
+            }
+        }
+        claimed.solveState = ssFound;
+        claimed.solutionCount = 65535;
+        writeBytes(keptFile(data.path()), QByteArray::fromStdString(gameFileText(claimed)));
+        WindowTest w({}, data.path());
+        QCOMPARE(
+            w.message(),
+            QStringLiteral("vorig spel: de oplosser klopt niet met het bord en begint opnieuw"));
+        pressCtrl(w, Qt::Key_R);
+        QCOMPARE(w.givens(), readCollection("norvig_easy50.txt")[0]);
+        pressCtrl(w, Qt::Key_Return);
+        QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
+        QVERIFY(digitsSolved(w.form->game.board()));
+        pressCtrl(w, Qt::Key_Return);
+        QCOMPARE(w.message(), QStringLiteral("geen oplossing"));
     }
 
     void whatIsNoFileIsLeftAloneAndTold_data() {
