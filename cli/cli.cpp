@@ -67,13 +67,15 @@ const char* const usageText =
     "afsluitstatus: 0 gelukt, 1 verkeerde argumenten, 2 leesfout, 3 schrijffout\n";
 
 unsigned long parseCount(const std::string& text) {
+    // Nine digits at most, so that every count fits.
+    const char* const allowed = "--max verwacht een geheel getal van 1 tot 999999999";
     if (text.empty() || text.size() > 9 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
-        throw UsageError{"--max verwacht een geheel getal groter dan 0"};
+        throw UsageError{allowed};
     }
     const unsigned long count = std::stoul(text);
     if (count == 0) {
-        throw UsageError{"--max verwacht een geheel getal groter dan 0"};
+        throw UsageError{allowed};
     }
     return count;
 }
@@ -113,20 +115,16 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
     unsigned long maxSolutions = 1;
     Search search = Search::fast;
     std::string eachPath;
-    bool each = false;
     for (const auto& [name, value] : parsed.options) {
         if (name == "--max") {
             maxSolutions = parseCount(value);
         } else if (name == "--literal") {
             search = Search::literal;
-        } else if (each) {
-            throw UsageError{"--each mag maar een keer"};
         } else {
-            each = true;
             eachPath = value;
         }
     }
-    if (each) {
+    if (parsed.has("--each")) {
         if (!parsed.operands.empty()) {
             throw UsageError{"solve verwacht --each of een puzzel, niet beide"};
         }

@@ -39,6 +39,9 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
         if (option == known.end()) {
             throw UsageError{"onbekende optie " + name};
         }
+        if (parsed.has(name)) {
+            throw UsageError{name + " mag maar een keer"};
+        }
         std::string value;
         if (option->valueName.empty()) {
             if (equals != std::string::npos) {
@@ -58,7 +61,7 @@ CommandArgs parseCommandArgs(const std::vector<std::string>& args,
 
 Puzzle readPuzzleArgument(const std::string& path, std::istream& in, std::ostream& err) {
     struct stat info {};
-    if (path != "-" && ::stat(path.c_str(), &info) != 0 && isPuzzleLine(path)) {
+    if (path != "-" && ::stat(path.c_str(), &info) != 0 && meantAsPuzzleLine(path)) {
         return parsePuzzleLine(path, "puzzel");
     }
     const PuzzleInput input =

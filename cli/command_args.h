@@ -35,13 +35,15 @@ struct CommandArgs {
 
 // Splits args (the command's name first) by known: "--name VALUE" and "--name=VALUE" for an
 // option with a value; "--" ends the options; "-" alone is an operand. Throws UsageError for
-// an unknown option, a missing value, or a value given to an option without one.
+// an unknown option, an option given twice, a missing value, or a value given to an option
+// without one.
 CommandArgs parseCommandArgs(const std::vector<std::string>& args,
                              const std::vector<KnownOption>& known);
 
 // The puzzle named by path: a file in any form, "-" for standard input, or the puzzle as an
 // 81-character line when no file of that name exists. For a picture, what was read and the
-// cells to check go to err. Throws ReadError.
+// cells to check go to err. Throws ReadError, which says what is wrong with the line when path is
+// meant as one.
 Puzzle readPuzzleArgument(const std::string& path, std::istream& in, std::ostream& err);
 
 // A game with that puzzle on its board, with fresh options.

@@ -27,9 +27,6 @@ void printRating(const Rating& rating, std::ostream& out) {
 int rateCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
     const CommandArgs parsed = parseCommandArgs(args, {{"--each", "een bestand"}});
-    if (parsed.options.size() > 1) {
-        throw UsageError{"--each mag maar een keer"};
-    }
     if (parsed.has("--each")) {
         if (!parsed.operands.empty()) {
             throw UsageError{"rate verwacht --each of een puzzel, niet beide"};

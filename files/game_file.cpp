@@ -200,64 +200,95 @@ std::string gameFileText(const KeptGame& kept) {
     return out.str();
 }
 
-std::optional<KeptGame> parseGameFile(const std::string& text) {
+namespace {
+
+// True when a free cell of the puzzle holds a digit: one the solver put there.
+bool holdsSolverDigits(const Puzzle& puzzle) {
+    for (std::size_t c = 0; c < 81; ++c) {
+        if (puzzle.kinds[c] == CellKind::ckFree && puzzle.digits[c] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The fault of a kept game's text; the game goes into kept only when there is none.
+std::string readGame(const std::string& text, KeptGame& kept) {
+    if (text.empty()) {
+        return "het bestand is leeg";
+    }
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }
+    if (text.find('\r') != std::string::npos) {
+        return "de regels eindigen op CR LF";
+    }
     // The clock stands after the solver's line; without it the rest is read as version 1.
     constexpr std::size_t clockLine = 5;
-    KeptClock clock;
-    if (!lines.empty() && lines[0] == header) {
-        const auto fields =
-            lines.size() > clockLine ? field(lines[clockLine], "klok") : std::nullopt;
+    if (lines[0] == header) {
+        if (lines.size() <= clockLine) {
+            return "het bestand is afgebroken";
+        }
+        const auto fields = field(lines[clockLine], "klok");
         const std::optional<KeptClock> read = fields ? readClock(*fields) : std::nullopt;
         if (!read) {
-            return std::nullopt;
+            return "de regel van de klok klopt niet";
         }
-        clock = *read;
+        kept.clock = *read;
         lines.erase(lines.begin() + clockLine);
-    } else if (!lines.empty() && lines[0] == headerWithoutClock) {
-        lines[0] = header;
+    } else if (lines[0] != headerWithoutClock) {
+        return std::string("de eerste regel is niet \"") + header + "\"";
     }
+    GameState& game = kept.game;
     // The header, the board's three lines, the solver, a label, the collection and its label,
     // and the end.
     constexpr std::size_t fixedLines = 13;
-    if (lines.size() < fixedLines || lines[0] != header || lines.back() != trailer) {
-        return std::nullopt;
+    if (lines.size() < fixedLines || lines.back() != trailer || text.back() != '\n') {
+        return "het bestand is afgebroken";
     }
     const auto digits = field(lines[1], "cijfers");
     const auto kinds = field(lines[2], "soorten");
     const auto options = field(lines[3], "opties");
-    const auto solver = field(lines[4], "oplosser");
-    const auto label = readLabel(&lines[5]);
-    const auto collection = field(lines[8], "verzameling");
-    const auto collectionLabel = readLabel(&lines[9]);
-    if (!digits || !kinds || !options || !solver || !label || !collection || !collectionLabel) {
-        return std::nullopt;
+    const std::optional<Puzzle> onBoard =
+        digits && kinds ? readPuzzle(*digits, *kinds) : std::nullopt;
+    if (!onBoard) {
+        return "de cijfers of soorten van het bord kloppen niet";
     }
-    GameState game{};
-    const std::optional<Puzzle> onBoard = readPuzzle(*digits, *kinds);
-    if (!onBoard || !readOptions(*options, game.board)) {
-        return std::nullopt;
+    if (!options || !readOptions(*options, game.board)) {
+        return "de opties van het bord kloppen niet";
     }
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         game.board.at(nr).digit = onBoard->digits[nr - 1];
         game.board.at(nr).kind = onBoard->kinds[nr - 1];
     }
-    const auto solverFields = twoNumbers(*solver, 2, 65535);
-    const auto collectionFields = twoNumbers(*collection, 999999, 999999);
-    if (!solverFields || !collectionFields) {
-        return std::nullopt;
+    const auto solver = field(lines[4], "oplosser");
+    const auto solverFields = solver ? twoNumbers(*solver, 2, 65535) : std::nullopt;
+    if (!solverFields) {
+        return "de regel van de oplosser klopt niet";
     }
     game.solveState = static_cast<SolveState>(solverFields->first);
     game.solutionCount = static_cast<std::uint16_t>(solverFields->second);
+    const auto label = readLabel(&lines[5]);
+    const auto collectionLabel = readLabel(&lines[9]);
+    if (!label || !collectionLabel) {
+        return "de naam van het bestand klopt niet";
+    }
     game.file = *label;
-
+    const auto collection = field(lines[8], "verzameling");
+    const auto collectionFields =
+        collection ? twoNumbers(*collection, 999999, 999999) : std::nullopt;
+    if (!collectionFields) {
+        return "de regel van de verzameling klopt niet";
+    }
     const auto [position, count] = *collectionFields;
-    if (lines.size() != fixedLines + count || (count > 0 ? position >= count : position != 0)) {
-        return std::nullopt;
+    if (lines.size() != fixedLines + count) {
+        return "de verzameling heeft " + std::to_string(lines.size() - fixedLines) +
+               " puzzels, geen " + std::to_string(count);
+    }
+    if (count > 0 ? position >= count : position != 0) {
+        return "de plaats in de verzameling ligt erbuiten";
     }
     PuzzleList puzzles;
     for (std::size_t i = 0; i < count; ++i) {
@@ -265,14 +296,48 @@ std::optional<KeptGame> parseGameFile(const std::string& text) {
         const std::optional<Puzzle> puzzle =
             line.size() == 163 && line[81] == ' ' ? readPuzzle(line.substr(0, 81), line.substr(82))
                                                    : std::nullopt;
-        if (!puzzle) {
-            return std::nullopt;
+        // A collection holds the puzzles as they were read: givens and the player's digits.
+        if (!puzzle || holdsSolverDigits(*puzzle)) {
+            return "puzzel " + std::to_string(i + 1) + " van de verzameling klopt niet";
         }
         puzzles.push_back(*puzzle);
     }
     game.collection = {std::make_shared<const PuzzleList>(std::move(puzzles)), position,
                        *collectionLabel};
-    return KeptGame{game, clock};
+    return {};
+}
+
+// True when the board bears out what the solver's state claims: a solution found stands whole
+// on the board and was counted; "no solution" and a fresh start leave the solver's cells empty.
+bool solverStateBorneOut(const GameState& game) {
+    if (game.solveState == SolveState::ssFound) {
+        return game.solutionCount > 0 && digitsSolved(game.board);
+    }
+    return !holdsSolverDigits(Puzzle::ofBoard(game.board));
+}
+
+}  // namespace
+
+GameFileRead readGameFile(const std::string& text) {
+    KeptGame kept{};
+    const std::string fault = readGame(text, kept);
+    if (!fault.empty()) {
+        return {std::nullopt, fault, false};
+    }
+    GameState& game = kept.game;
+    const bool solverAfresh = !solverStateBorneOut(game);
+    if (solverAfresh) {
+        // The solver's digits are not believed either; the givens, the player's digits and the
+        // options stay.
+        forEachBoardCell(game.board, [](TCell& cell, int) {
+            if (cell.kind == CellKind::ckFree) {
+                cell.digit = 0;
+            }
+        });
+        game.solveState = SolveState::ssFresh;
+        game.solutionCount = 0;
+    }
+    return {kept, {}, solverAfresh};
 }
 
 bool worthResuming(const Board& board) {

@@ -35,9 +35,20 @@ struct KeptGame {
 // The text of a kept game.
 std::string gameFileText(const KeptGame& kept);
 
-// The game that text keeps; none when text is not a whole kept game of this version or the one
-// before it (which kept no time), whatever else it is.
-std::optional<KeptGame> parseGameFile(const std::string& text);
+// A kept game as read from its text.
+struct GameFileRead {
+    // The game and its clock; none when the text is not a whole kept game of this version or the
+    // one before it (which kept no time), whatever else it is.
+    std::optional<KeptGame> kept;
+    // Without a game, what is wrong with the text, in words for the user.
+    std::string fault;
+    // The solver's state or count was not borne out by the board: the game's solver starts
+    // afresh.
+    bool solverAfresh;
+};
+
+// The game that text keeps, checked before it is believed.
+GameFileRead readGameFile(const std::string& text);
 
 // True when a game is worth keeping to resume: neither empty nor solved.
 bool worthResuming(const Board& board);

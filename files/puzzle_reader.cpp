@@ -333,6 +333,13 @@ bool isPuzzleLine(const std::string& text) {
     return isTrimmedPuzzleLine(trimmedView(text));
 }
 
+bool meantAsPuzzleLine(const std::string& text) {
+    // The fewest givens that leave a puzzle one solution.
+    constexpr std::ptrdiff_t fewestGivens = 17;
+    return text.find('/') == std::string::npos &&
+           std::count_if(text.begin(), text.end(), isCellChar) >= fewestGivens;
+}
+
 std::optional<Puzzle> puzzleOfLine(const std::string& line) {
     const std::string_view text = trimmedView(line);
     if (!isTrimmedPuzzleLine(text)) {

@@ -61,6 +61,9 @@ PuzzleList readPuzzles(const std::string& path,
 // True when text (white space around it stripped) begins with 81 cells followed by nothing or
 // white space: "1".."9" a digit, any of ". 0 - * _" an empty cell.
 bool isPuzzleLine(const std::string& text);
+// True when text is meant as a puzzle line, whether or not it is one: no "/" and at least 17
+// cell marks, as few as a puzzle with one solution gives. A file's name rarely is.
+bool meantAsPuzzleLine(const std::string& text);
 // The puzzle of one puzzle line (see isPuzzleLine), digits as givens; none for any other line.
 std::optional<Puzzle> puzzleOfLine(const std::string& line);
 // Why a line is not a puzzle line, in words; empty for a puzzle line.

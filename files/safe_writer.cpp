@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "safe_writer.h"
 
@@ -19,14 +20,94 @@ WriteError::WriteError(const std::string& file, const std::string& reason)
 
 namespace {
 
-// The file a write to path lands in: the target of a symbolic link, else path itself.
+// The file a write to path lands in: the end of a chain of symbolic links, also when that end
+// does not exist yet, else path itself.
 std::string landingPath(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        return path;
+    // As many links as the system itself follows before it gives up.
+    constexpr int mostLinks = 40;
+    std::filesystem::path landing = path;
+    for (int links = 0; links <= mostLinks; ++links) {
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(landing, notALink);
+        if (notALink) {
+            return landing.string();
+        }
+        landing = target.is_absolute() ? target : landing.parent_path() / target;
     }
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    throw WriteError(path, "te veel symbolische koppelingen na elkaar");
+}
+
+// The name of the temporary file that process pid makes beside target at its attempt-th try.
+std::string temporaryName(const std::string& target, pid_t pid, int attempt) {
+    return target + "." + std::to_string(pid) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// The process that made the temporary file name beside a target named base, when name is one.
+std::optional<pid_t> temporaryMaker(const std::string& name, const std::string& base) {
+    const std::string suffix = ".tmp";
+    if (name.size() <= base.size() + 1 + suffix.size() ||
+        name.compare(0, base.size() + 1, base + ".") != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return std::nullopt;
+    }
+    const std::string middle =
+        name.substr(base.size() + 1, name.size() - base.size() - 1 - suffix.size());
+    const std::size_t dash = middle.find('-');
+    const auto allDigits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 9 &&
+               text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !allDigits(middle.substr(0, dash)) ||
+        !allDigits(middle.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+}
+
+// Removes the temporary files beside target that an earlier process of this program made and
+// left when it was killed: only files of our own name pattern, owned by this user, whose process
+// is gone.
+void removeStaleTemporaries(const std::string& target) {
+    const std::filesystem::path landing = target;
+    const std::string base = landing.filename().string();
+    std::error_code unreadable;
+    std::filesystem::directory_iterator entries(
+        landing.has_parent_path() ? landing.parent_path() : std::filesystem::path("."), unreadable);
+    for (; !unreadable && entries != std::filesystem::directory_iterator();
+         entries.increment(unreadable)) {
+        const std::string name = entries->path().string();
+        const std::optional<pid_t> maker =
+            temporaryMaker(entries->path().filename().string(), base);
+        struct stat info {};
+        if (maker && *maker != ::getpid() && ::lstat(name.c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && ::kill(*maker, 0) != 0 &&
+            errno == ESRCH) {
+            ::unlink(name.c_str());
+        }
+    }
+}
+
+// True when the user may not replace the existing file at target: as cp would, and a file
+// whose mode lets nobody write it, since even an editor asks before it replaces that.
+bool writeProtected(const std::string& target) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) {
+        return false;
+    }
+    return (info.st_mode & 0222) == 0 ||
+           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// Makes a rename in the folder of target last through a power cut. A folder that cannot be
+// synced does not undo the rename, so that is no failure of the write.
+void syncFolderOf(const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 // Creates a new file beside target, with the permissions of target when it exists.
@@ -35,8 +116,7 @@ int createTemporary(const std::string& target, std::string& temporary) {
     const bool exists = ::stat(target.c_str(), &info) == 0;
     const mode_t permissions = exists ? info.st_mode & 07777 : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary =
-            target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        temporary = temporaryName(target, ::getpid(), attempt);
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (fd >= 0) {
@@ -116,6 +196,10 @@ void writeInPlace(const std::string& path, const std::string& bytes, bool isFifo
 // Writes a regular file, new or old, through a temporary file renamed over it.
 void replaceFile(const std::string& path, const std::string& bytes) {
     const std::string target = landingPath(path);
+    if (writeProtected(target)) {
+        throw WriteError(path, "geen schrijfrecht");
+    }
+    removeStaleTemporaries(target);
     std::string temporary;
     const int fd = createTemporary(target, temporary);
     if (fd < 0) {
@@ -130,6 +214,7 @@ void replaceFile(const std::string& path, const std::string& bytes) {
         ::unlink(temporary.c_str());
         throw WriteError(path, "kan niet vervangen worden");
     }
+    syncFolderOf(target);
 }
 
 }  // namespace

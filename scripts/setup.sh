@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build make
+    clang libclang-rt-14-dev
     qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
     librsvg2-bin
     libgtest-dev libbenchmark-dev poppler-utils

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # test.sh: installs what is missing, then builds and runs every test twice: in a normal build and
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any test fails.
+# in a build with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the fuzz targets
+# briefly when clang is installed. Fails when any test or fuzz target fails.
 # The normal build uses Ninja, the sanitizer build CMake's default generator, Unix Makefiles, so
 # that both are proven to build.
 set -euo pipefail
@@ -32,4 +33,26 @@ for variant in normal sanitize; do
         status=1
     fi
 done
+
+# The fuzz targets, each for a short fixed number of runs from its seeds, when clang is there;
+# the console tool's is run less, since each of its runs solves, rates or analyses a puzzle.
+if command -v clang++ >/dev/null; then
+    dir="$root/build-test-fuzz"
+    echo "== fuzz build"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVAKKOOR_FUZZ=ON -DVAKKOOR_TESTS=OFF -DVAKKOOR_BENCHMARKS=OFF >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" --target puzzle_reader_fuzz kept_game_fuzz cli_args_fuzz
+    for target in puzzle_reader kept_game cli_args; do
+        echo "== fuzz $target"
+        runs=20000
+        [ "$target" = cli_args ] && runs=6000
+        # New inputs go to a folder of their own; the seeds in the repository stay as they are.
+        found=$(mktemp -d)
+        if ! "$dir/bin/${target}_fuzz" -runs=$runs -seed=1 -max_len=4096 "$found" \
+            "$root/tests/fuzz/corpus/$target" </dev/null; then
+            status=1
+        fi
+        rm -rf "$found"
+    done
+fi
 exit $status

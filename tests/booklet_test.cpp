@@ -331,6 +331,18 @@ class BookletTest : public QObject {
         QVERIFY(!QFile::exists(pdf));
     }
 
+    void aReadOnlyBookletIsNotReplaced() {
+        QTemporaryDir home;
+        const QString pdf = home.filePath(QStringLiteral("b.pdf"));
+        writeBytes(pdf, "oud boekje");
+        QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const Run run = runVakkoor({"--boekje", pdf, "--count", "1", "--seed", "3"}, home);
+        QCOMPARE(run.status, 3);
+        QCOMPARE(run.err,
+                 QStringLiteral("schrijffout: ") + pdf + QStringLiteral(": geen schrijfrecht\n"));
+        QCOMPARE(contents(pdf), QByteArray("oud boekje"));
+    }
+
     void aBookletOnAFullDiskLeavesTheOldOne() {
         QTemporaryDir home;
         const QString pdf = home.filePath(QStringLiteral("b.pdf"));

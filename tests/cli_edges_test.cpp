@@ -2,6 +2,7 @@
 // The console tool's edges: option forms, every puzzle form, standard output that fails,
 // unreadable inputs, and writes that fail half-way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -131,6 +132,16 @@ TEST(CliConvert, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(run.status, exitWriteError);
     EXPECT_EQ(run.err, "schrijffout: " + target + ": schrijven mislukt\n");
     EXPECT_EQ(readFile(target), std::string(162, '\1'));
+}
+
+TEST(CliConvert, AReadOnlyFileIsNotReplaced) {
+    const std::string target = writeFile("alleen-lezen.txt", "oud\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const CliRun run = runTool({"convert", puzzle, target});
+    EXPECT_EQ(run.status, exitWriteError);
+    EXPECT_EQ(run.err, "schrijffout: " + target + ": geen schrijfrecht\n");
+    EXPECT_EQ(readFile(target), "oud\n");
+    ::chmod(target.c_str(), 0644);
 }
 
 TEST(CliConvert, ADeviceIsWrittenNotReplaced) {

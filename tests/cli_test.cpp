@@ -128,6 +128,27 @@ TEST(CliErrors, WrongArgumentsGiveUsage) {
     EXPECT_NE(help.out.find("vakkoor-cli solve"), std::string::npos);
 }
 
+TEST(CliErrors, WrongArgumentsSayWhatIsWrong) {
+    const std::string puzzle = writeFile("ok.txt", std::string(81, '.'));
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"solve", "--max", "1000000000", puzzle},
+         "--max verwacht een geheel getal van 1 tot 999999999"},
+        {{"solve", "--max", "0", puzzle}, "--max verwacht een geheel getal van 1 tot 999999999"},
+        {{"solve", "--max", "2", "--max=3", puzzle}, "--max mag maar een keer"},
+        {{"solve", "--literal", "--literal", puzzle}, "--literal mag maar een keer"},
+        {{"solve", "--each", puzzle, "--each", puzzle}, "--each mag maar een keer"},
+        {{"rate", "--each", puzzle, "--each", puzzle}, "--each mag maar een keer"},
+        {{"generate", "--level", "1", "--level", "2"}, "--level mag maar een keer"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const CliRun run = runTool(args);
+        EXPECT_EQ(run.status, exitUsage) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.err.rfind("vakkoor-cli: " + reason + "\n", 0), 0u) << run.err;
+    }
+    const std::string unique = testing::readCollection("norvig_easy50.txt").front();
+    EXPECT_EQ(runTool({"solve", "--max", "999999999", unique}).status, exitOk);
+}
+
 TEST(CliErrors, UnreadablePuzzlesAreReadErrors) {
     const std::string missing = tempPath("bestaat-niet.txt");
     const std::string shortFile = writeFile("kort.sdk", std::string(100, '\1'));
@@ -144,6 +165,16 @@ TEST(CliErrors, UnreadablePuzzlesAreReadErrors) {
          "rijen)\n"},
         {{"solve", ::testing::TempDir()},
          "leesfout: " + ::testing::TempDir() + ": is een map, geen bestand\n"},
+        // A mistyped puzzle line says what is wrong with it, as a line in a file does.
+        {{"solve", std::string(80, '1')},
+         "leesfout: puzzel: de regel heeft 80 velden, verwacht 81\n"},
+        {{"rate", std::string(162, '.')},
+         "leesfout: puzzel: de regel heeft 162 velden, verwacht 81\n"},
+        {{"solve", "x" + std::string(80, '.')},
+         "leesfout: puzzel: ongeldig teken 'x' op positie 1 (verwacht 1-9, of . 0 - * _ voor een "
+         "leeg veld)\n"},
+        {{"solve", "puzzel-2024-01.txt"},
+         "leesfout: puzzel-2024-01.txt: kan niet geopend worden\n"},
     };
     for (const auto& [args, message] : cases) {
         const CliRun run = runTool(args);

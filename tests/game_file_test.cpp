@@ -49,7 +49,7 @@ std::string allOptionsOf(const Board& board) {
 TEST(GameFileTest, KeepsEveryPartOfTheGame) {
     const GameState kept = gameInPlay();
     const KeptClock clock{std::chrono::hours{30} + std::chrono::seconds{7}, 3, true};
-    const std::optional<KeptGame> readBack = parseGameFile(gameFileText({kept, clock}));
+    const std::optional<KeptGame> readBack = readGameFile(gameFileText({kept, clock})).kept;
     ASSERT_TRUE(readBack.has_value());
     EXPECT_TRUE(readBack->clock == clock);
     const GameState* read = &readBack->game;
@@ -65,7 +65,7 @@ TEST(GameFileTest, KeepsEveryPartOfTheGame) {
 }
 
 TEST(GameFileTest, AResumedGameIsOneStepBack) {
-    const GameState kept = parseGameFile(gameFileText({gameInPlay(), {}}))->game;
+    const GameState kept = readGameFile(gameFileText({gameInPlay(), {}})).kept->game;
     Game game;
     ASSERT_TRUE(game.enterDigit(1, 5, Mode::modeNew));
     const GameState before = game.state();
@@ -105,6 +105,15 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"a clock without its tips", replaced("klok 754 2", "klok 754")},
         {"neither help nor without", replaced("2 zonder", "2 soms")},
         {"the older version with a time", replaced("vakkoor-spel 2", "vakkoor-spel 1")},
+        {"CR LF line ends",
+         [&] {
+             std::string crlf;
+             for (const char ch : text) {
+                 crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+             }
+             return crlf;
+         }()},
+        {"the last line end cut off", text.substr(0, text.size() - 1)},
         {"a given without a digit", givenWithoutDigit(text)},
         {"an option beyond 9",
          replaced("opties " + text.substr(text.find("opties ") + 7, 3), "opties 7fe")},
@@ -112,6 +121,7 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"an unknown solver state", replaced("oplosser 0", "oplosser 7")},
         {"a broken escape", replaced("\\\\", "\\x")},
         {"a place beyond the collection", replaced("verzameling 1 2", "verzameling 2 2")},
+        {"a solver's digit in a puzzle of the collection", replaced("\n003020600", "\n103020600")},
         {"more puzzles said than kept", replaced("verzameling 1 2", "verzameling 1 3")},
         {"a collection without its label",
          replaced("verzameling 1 2\nbestand", "verzameling 1 2\nb")},
@@ -119,7 +129,65 @@ TEST(GameFileTest, RefusesWhatIsNotAWholeKeptGame) {
         {"binary bytes", std::string("\0\1\2vakkoor", 10)},
     };
     for (const auto& [name, broken] : cases) {
-        EXPECT_FALSE(parseGameFile(broken).has_value()) << name;
+        const GameFileRead read = readGameFile(broken);
+        EXPECT_FALSE(read.kept.has_value()) << name;
+        EXPECT_FALSE(read.fault.empty()) << name;
+    }
+}
+
+// The game of easy with the solver's state and count as given, and every free cell holding
+// freeDigit (0 for none) or, with freeDigit 10, the solution's digit.
+GameState claimed(SolveState state, std::uint16_t count, std::uint8_t freeDigit) {
+    Game game;
+    game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(easy)), {});
+    if (freeDigit == 10) {
+        game.solveNext();
+    }
+    GameState kept = game.state();
+    for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+        TCell& cell = kept.board.at(nr);
+        if (cell.kind == CellKind::ckFree && freeDigit < 10) {
+            cell.digit = freeDigit;
+        }
+    }
+    kept.solveState = state;
+    kept.solutionCount = count;
+    return kept;
+}
+
+// A solver's state is believed only where the board bears it out; else the solver starts afresh
+// and its next press shows the first true solution.
+TEST(GameFileTest, ASolverStateIsBelievedOnlyWhereTheBoardBearsItOut) {
+    struct Case {
+        const char* name;
+        GameState kept;
+        bool believed;
+    };
+    const Case cases[] = {
+        {"the solution found", claimed(SolveState::ssFound, 1, 10), true},
+        {"no further solution", claimed(SolveState::ssNone, 1, 0), true},
+        {"afresh over empty cells", claimed(SolveState::ssFresh, 4, 0), true},
+        {"found over digits that are no solution", claimed(SolveState::ssFound, 3, 1), false},
+        {"found over empty cells", claimed(SolveState::ssFound, 65535, 0), false},
+        {"found but never counted", claimed(SolveState::ssFound, 0, 10), false},
+        {"no solution beside the solver's digits", claimed(SolveState::ssNone, 1, 10), false},
+        // The one search that takes digits in free cells as they stand can run for hours.
+        {"afresh over the solver's digits", claimed(SolveState::ssFresh, 4, 10), false},
+    };
+    for (const Case& c : cases) {
+        const GameFileRead read = readGameFile(gameFileText({c.kept, {}}));
+        ASSERT_TRUE(read.kept.has_value()) << c.name;
+        EXPECT_EQ(read.solverAfresh, !c.believed) << c.name;
+        if (c.believed) {
+            EXPECT_TRUE(read.kept->game == c.kept) << c.name;
+            continue;
+        }
+        EXPECT_EQ(read.kept->game.solveState, SolveState::ssFresh) << c.name;
+        Game game;
+        game.resume(read.kept->game);
+        EXPECT_EQ(game.solveNext(), SolveState::ssFound) << c.name;
+        EXPECT_TRUE(digitsSolved(game.board())) << c.name;
+        EXPECT_EQ(game.solutionCount(), 1) << c.name;
     }
 }
 
@@ -129,7 +197,7 @@ TEST(GameFileTest, ReadsTheVersionWithoutTime) {
     std::string text = gameFileText({kept, {std::chrono::seconds{754}, 2, true}});
     text.replace(text.find("vakkoor-spel 2"), 14, "vakkoor-spel 1");
     text.erase(text.find("klok 754 2 hulp\n"), 16);
-    const std::optional<KeptGame> read = parseGameFile(text);
+    const std::optional<KeptGame> read = readGameFile(text).kept;
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(read->game == kept);
     EXPECT_TRUE(read->clock == KeptClock{});

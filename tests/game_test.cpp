@@ -341,6 +341,16 @@ TEST(Game, SolveNextCountsSolutionsAndStartsAfreshFromOne) {
     EXPECT_EQ(game.solutionCount(), 1);
 }
 
+TEST(Game, TheCountStopsAtItsLargestValue) {
+    Game game = gameOfBoard(boardOfLine(std::string(81, '.')), ssFresh, 0);
+    ASSERT_EQ(game.solveNext(), ssFound);
+    GameState counted = game.state();
+    counted.solutionCount = 65535;
+    game.restore(counted);
+    EXPECT_EQ(game.solveNext(), ssFound);
+    EXPECT_EQ(game.solutionCount(), 65535);
+}
+
 TEST(Game, WipeEmptiesTheBoardAndKeepsTheCountAndTheFileName) {
     Game game;
     game.restore({kindsBoard(), ssFound, 5, {"a.sdk", "Vakkoor : a.sdk"}, {}});

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "full_disk.h"
 #include "game.h"
 #include "io_unit.h"
+#include "ordinary_user.h"
 #include "puzzles.h"
 #include "short_names.h"
 #include "solver.h"
@@ -366,6 +368,83 @@ TEST_F(SafeWriter, KeepsPermissionsAndFollowsLinks) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(SafeWriter, ALinkToNoFileYetIsWrittenThrough) {
+    const std::string target = folder() + "/nieuw.sdk";
+    const std::string link = folder() + "/link.sdk";
+    std::filesystem::create_symlink("nieuw.sdk", link);
+    writeFileSafely(link, "door de koppeling");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(target), "door de koppeling");
+    EXPECT_EQ(filesInFolder(), 2u);
+
+    const std::string loop = folder() + "/rond";
+    std::filesystem::create_symlink("rond", loop);
+    EXPECT_THROW(writeFileSafely(loop, "x"), WriteError);
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
+}
+
+// A file the user may not write stays as it is, with a "schrijffout" of its own.
+TEST_F(SafeWriter, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    const std::string readOnly = folder() + "/alleen-lezen.sdk";
+    writeFileSafely(readOnly, "oud");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const std::string others = folder() + "/van-een-ander.sdk";
+    writeFileSafely(others, "van een ander");
+    ASSERT_EQ(::chmod(folder().c_str(), 0777), 0);
+    const auto refused = [](const std::string& path) {
+        try {
+            writeFileSafely(path, "nieuw");
+        } catch (const WriteError& e) {
+            return std::string(e.what()) == path + ": geen schrijfrecht";
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused(readOnly));
+    EXPECT_EQ(readFile(readOnly), "oud");
+    const std::optional<int> asUser = asOrdinaryUser([&] {
+        return refused(readOnly) && (::geteuid() != nobodyUser || refused(others)) ? 0 : 1;
+    });
+    if (!asUser) {
+        GTEST_SKIP() << "no ordinary user to run as";
+    }
+    EXPECT_EQ(*asUser, 0);
+    EXPECT_EQ(readFile(readOnly), "oud");
+    EXPECT_EQ(readFile(others), "van een ander");
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
+// The pid of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SafeWriter, TemporaryFilesOfAKilledWriterAreRemoved) {
+    const std::string path = folder() + "/vorig-spel";
+    const std::string ended = std::to_string(endedProcess());
+    const std::string stale = path + "." + ended + "-0.tmp";
+    const std::vector<std::string> kept = {
+        path + ".1-0.tmp",                        // its process lives
+        path + "." + ended + ".tmp",              // not a name of ours
+        path + "." + ended + "-x.tmp",            // nor this
+        folder() + "/ander." + ended + "-0.tmp",  // beside another file
+    };
+    for (const std::string& file : kept) {
+        writeFileSafely(file, "x");
+    }
+    writeFileSafely(stale, "half");
+    writeFileSafely(path, "heel");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    for (const std::string& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    EXPECT_EQ(readFile(path), "heel");
 }
 
 // What a FIFO's read end receives until its writer closes; waits at most ten seconds for each

@@ -249,6 +249,11 @@ TEST(PuzzleCheck, ReportsSolutionsLevelAndTheFirstWrongDigit) {
         {levelFixtures[8].puzzle, {}, {}, "één oplossing, niveau 5 (buiten de analyse)", 0},
         {readCollection("multi_solution.txt")[0], {}, {}, "meer dan één oplossing", 0},
         {readCollection("no_solution.txt")[0], {}, {}, "geen oplossing", 0},
+        {std::string(19, '.') + "5....5" + std::string(56, '.'),
+         {},
+         {},
+         "geen oplossing: twee keer een 5 in rij 3, kolom 2 en kolom 7",
+         0},
     };
     for (const Case& c : cases) {
         const PuzzleCheck check = checkBoard(withPlayerDigits(c.puzzle, c.played, c.wrong));

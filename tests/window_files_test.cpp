@@ -266,6 +266,21 @@ class WindowFilesTest : public QObject {
         QVERIFY(keepsItsName());
     }
 
+    void aReadOnlyFileIsNotSavedOver() {
+        QTemporaryDir dir;
+        const QString readOnly = dir.filePath(QStringLiteral("alleen-lezen.sdk"));
+        writeBytes(readOnly, "oud");
+        QVERIFY(QFile::setPermissions(readOnly,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        WindowTest w;
+        enterSmallPuzzle(w);
+        w.desktop.answers = {readOnly};
+        w.click(w.form->saveBtn);
+        QCOMPARE(w.message(), QStringLiteral("opslaan mislukt"));
+        QCOMPARE(contents(readOnly), QByteArray("oud"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     // While a file dialog is open a screen reader's actions and the menu start nothing behind it.
     void whileADialogIsOpenNoOtherCommandRuns() {
         WindowTest w;

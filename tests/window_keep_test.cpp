@@ -2,15 +2,21 @@
 // The game kept between sessions: written after a change and when the window closes, resumed
 // with Ctrl+R as one step; nothing to resume after an empty or solved board or from a broken
 // file; a folder that cannot be written told once, and a failed write leaving the file before.
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 #include "full_disk.h"
 #include "game_file.h"
+#include "options.h"
 #include "puzzles.h"
 #include "qt_files.h"
 #include "window_fixture.h"
@@ -198,35 +204,167 @@ class WindowKeepTest : public QObject {
         QVERIFY(!w.form->game.canUndo());
     }
 
-    void aBrokenOrForeignFileIsIgnoredSilently_data() {
+    void aDamagedFileIsSetAsideAndTold_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
         const std::string whole = [] {
             Game game;
             game.enterDigit(1, 5, Mode::modeNew);
             return gameFileText({game.state(), {}});
         }();
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("half a kept game")
-            << QByteArray::fromStdString(whole.substr(0, whole.size() / 2));
+        const auto replaced = [&whole](const std::string& from, const std::string& to) {
+            std::string changed = whole;
+            changed.replace(changed.find(from), from.size(), to);
+            return QByteArray::fromStdString(changed);
+        };
+        QByteArray crlf = QByteArray::fromStdString(whole);
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("het bestand is leeg");
+        QTest::newRow("cut short") << QByteArray::fromStdString(whole.substr(0, whole.size() / 2))
+                                   << QStringLiteral("het bestand is afgebroken");
+        QTest::newRow("CR LF line ends") << crlf << QStringLiteral("de regels eindigen op CR LF");
         QTest::newRow("a puzzle line")
-            << QByteArray::fromStdString(readCollection("norvig_easy50.txt").front() + "\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\x01vakkoor-spel 1\x00", 18);
+            << QByteArray::fromStdString(readCollection("norvig_easy50.txt").front() + "\n")
+            << QStringLiteral("de eerste regel is niet \"vakkoor-spel 2\"");
+        QTest::newRow("a wrong header")
+            << replaced("vakkoor-spel 2", "vakkoor-spel 9")
+            << QStringLiteral("de eerste regel is niet \"vakkoor-spel 2\"");
+        QTest::newRow("a place beyond the collection")
+            << replaced("verzameling 0 0", "verzameling 3 0")
+            << QStringLiteral("de plaats in de verzameling ligt erbuiten");
+        QTest::newRow("binary") << QByteArray("\x00\xff\x01vakkoor-spel 1\x00", 18)
+                                << QStringLiteral("de eerste regel is niet \"vakkoor-spel 2\"");
     }
 
-    void aBrokenOrForeignFileIsIgnoredSilently() {
+    void aDamagedFileIsSetAsideAndTold() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
         QTemporaryDir data;
+        const QString aside = keptFile(data.path()) + QStringLiteral(".beschadigd");
+        writeBytes(aside, "an older damaged file");
         writeBytes(keptFile(data.path()), bytes);
         WindowTest w({}, data.path());
         QVERIFY(w.desktop.errors.isEmpty());
-        QCOMPARE(w.message(), welcome);
+        QCOMPARE(w.message(), QStringLiteral("vorig spel is beschadigd (") + fault +
+                                  QStringLiteral("), bewaard als ") + aside);
+        QCOMPARE(contents(aside), bytes);
+        QVERIFY(!QFile::exists(keptFile(data.path())));
         pressCtrl(w, Qt::Key_R);
         QCOMPARE(w.message(), QStringLiteral("er is geen vorig spel"));
         QCOMPARE(w.digits(), std::string(81, '0'));
-        // A change replaces it with the game.
+        // A change starts a new file; the damaged one stays aside.
         w.type('1');
         w.form->gameKeeper->writeNow();
         QCOMPARE(contents(keptFile(data.path())), keptText(w));
+        QCOMPARE(contents(aside), bytes);
+    }
+
+    void aSolverStateTheBoardDoesNotBearOutStartsAfresh() {
+        QTemporaryDir data;
+        // "Found" over a board whose free cells all hold a 1: no solution at all.
+        Game game;
+        game.loadPuzzle(Puzzle::ofGivens(fillingOfLine(readCollection("norvig_easy50.txt")[0])),
+                        {});
+        GameState claimed = game.state();
+        for (std::uint8_t nr = 1; nr <= 81; ++nr) {
+            if (claimed.board.at(nr).kind == ckFree) {
+                claimed.board.at(nr).digit = 1;
+            }
+        }
+        claimed.solveState = ssFound;
+        claimed.solutionCount = 65535;
+        writeBytes(keptFile(data.path()), QByteArray::fromStdString(gameFileText({claimed, {}})));
+        WindowTest w({}, data.path());
+        QCOMPARE(
+            w.message(),
+            QStringLiteral("vorig spel: de oplosser klopt niet met het bord en begint opnieuw"));
+        pressCtrl(w, Qt::Key_R);
+        QCOMPARE(w.givens(), readCollection("norvig_easy50.txt")[0]);
+        pressCtrl(w, Qt::Key_Return);
+        QCOMPARE(w.message(), QStringLiteral("oplossing  1"));
+        QVERIFY(digitsSolved(w.form->game.board()));
+        pressCtrl(w, Qt::Key_Return);
+        QCOMPARE(w.message(), QStringLiteral("geen oplossing"));
+    }
+
+    void whatIsNoFileIsLeftAloneAndTold_data() {
+        QTest::addColumn<std::function<void(const QString&)>>("make");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << std::function<void(const QString&)>([](const QString& path) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }) << QStringLiteral("een pijp");
+        QTest::newRow("a link to /dev/zero")
+            << std::function<void(const QString&)>([](const QString& path) {
+                   QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+               })
+            << QStringLiteral("een apparaat");
+        QTest::newRow("a folder") << std::function<void(const QString&)>([](const QString& path) {
+            QVERIFY(QDir().mkdir(path));
+        }) << QStringLiteral("een map");
+    }
+
+    void whatIsNoFileIsLeftAloneAndTold() {
+        QFETCH(std::function<void(const QString&)>, make);
+        QFETCH(QString, kind);
+        QTemporaryDir data;
+        const QString kept = keptFile(data.path());
+        make(kept);
+        QElapsedTimer started;
+        started.start();
+        WindowTest w({}, data.path());
+        QVERIFY2(started.elapsed() < 1000, "the window waited for the kept game");
+        QCOMPARE(w.message(), QStringLiteral("vorig spel is geen gewoon bestand: ") + kept +
+                                  QStringLiteral(" is ") + kind +
+                                  QStringLiteral("; dit spel wordt niet bewaard"));
+        pressCtrl(w, Qt::Key_R);
+        QCOMPARE(w.message(), QStringLiteral("er is geen vorig spel"));
+        // Nothing is written into it or over it.
+        w.type('1');
+        w.form->gameKeeper->writeNow();
+        w.form->close();
+        const QFileInfo after(kept);
+        QVERIFY(after.isSymLink() || (after.exists() && !after.isFile()));
+        QCOMPARE(
+            QDir(data.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("vorig-spel")});
+    }
+
+    void aSecondWindowKeepsItsGameUnderItsOwnName() {
+        QTemporaryDir data;
+        const QString shared = keptFile(data.path());
+        const QString own = shared + QStringLiteral("-2");
+        auto first = std::make_unique<WindowTest>(std::vector<std::string>{}, data.path());
+        first->type('5');
+        first->form->gameKeeper->writeNow();
+        WindowTest second({}, data.path());
+        QCOMPARE(second.message(),
+                 QStringLiteral("een ander venster bewaart het vorige spel; dit spel wordt "
+                                "bewaard als ") +
+                     own);
+        second.type('7');
+        second.form->gameKeeper->writeNow();
+        QCOMPARE(contents(shared), keptText(*first));
+        QCOMPARE(contents(own), keptText(second));
+        // Ctrl+R brings the first window's game as it is now, not as it was at the start.
+        first->type('3');
+        first->form->gameKeeper->writeNow();
+        pressCtrl(second, Qt::Key_R);
+        QCOMPARE(second.message(), QStringLiteral("vorig spel hervat"));
+        QCOMPARE(second.digits(), first->digits());
+        // After the first window is gone the second still writes only its own file.
+        const QByteArray firstsLast = keptText(*first);
+        first->form->close();
+        first.reset();
+        second.type('9');
+        second.form->gameKeeper->writeNow();
+        QCOMPARE(contents(shared), firstsLast);
+        QCOMPARE(contents(own), keptText(second));
+        // A later window keeps the shared file again.
+        second.form->close();
+        WindowTest third({}, data.path());
+        QCOMPARE(third.message(), welcome);
+        QCOMPARE(third.form->gameKeeper->filePath(), shared);
     }
 
     void resumingIsRefusedInAnalyseMode() {

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "game_unit.h"
 #include "io_unit.h"
@@ -312,6 +313,52 @@ class WindowTransferTest : public QObject {
         w.drop(text);
         showsFreshPuzzle(w, collection()[7]);
         QCOMPARE(w.caption(), QStringLiteral("Vakkoor : "));
+    }
+
+    // Two equal givens are taken as they are but named at once, and F7 names them too.
+    void twoEqualGivensInAUnitAreNamed_data() {
+        QTest::addColumn<std::function<void(WindowTest&, const std::string&)>>("bringIn");
+        using BringIn = std::function<void(WindowTest&, const std::string&)>;
+        QTest::newRow("pasted") << BringIn([](WindowTest& w, const std::string& line) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+            pressWith(w, Qt::Key_V, Qt::ControlModifier);
+        });
+        QTest::newRow("dropped as text") << BringIn([](WindowTest& w, const std::string& line) {
+            QMimeData text;
+            text.setText(QString::fromStdString(line));
+            w.drop(text);
+        });
+        QTest::newRow("dropped as a file") << BringIn([](WindowTest& w, const std::string& line) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("dubbel.txt"));
+            writeText(file, line + "\n");
+            QMimeData dropped;
+            dropped.setUrls({QUrl::fromLocalFile(file)});
+            w.drop(dropped);
+        });
+        QTest::newRow("opened") << BringIn([](WindowTest& w, const std::string& line) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("dubbel.txt"));
+            writeText(file, line + "\n");
+            w.desktop.answers = {file};
+            pressWith(w, Qt::Key_O, Qt::ControlModifier);
+        });
+    }
+
+    void twoEqualGivensInAUnitAreNamed() {
+        QFETCH(std::function<void(WindowTest&, const std::string&)>, bringIn);
+        // A 5 in row 3 at columns 2 and 7.
+        std::string line = collection()[0];
+        line[2 * 9 + 1] = '5';
+        line[2 * 9 + 6] = '5';
+        WindowTest w;
+        bringIn(w, line);
+        QCOMPARE(w.givens(), line);
+        QCOMPARE(w.message(),
+                 QStringLiteral("let op: twee keer een 5 in rij 3, kolom 2 en kolom 7"));
+        QTest::keyClick(w.form.get(), Qt::Key_F7);
+        QCOMPARE(w.message(),
+                 QStringLiteral("geen oplossing: twee keer een 5 in rij 3, kolom 2 en kolom 7"));
     }
 
     void saveTheLineUnderATxtName() {

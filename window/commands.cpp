@@ -94,9 +94,7 @@ const std::vector<Command> commands = {
     {CommandGroup::file,
      "vorig spel hervatten",
      {Qt::CTRL | Qt::Key_R},
-     [](const TForm1& form) {
-         return fileCommandAllowed(form) && form.gameKeeper->previous().has_value();
-     },
+     [](const TForm1& form) { return fileCommandAllowed(form) && form.gameKeeper->mayResume(); },
      [](TForm1& form) { resumePreviousGame(form); }},
     {CommandGroup::file, "afdrukken", {Qt::CTRL | Qt::Key_P}, boardFree, printPuzzle},
 

@@ -17,6 +17,8 @@
 #include "io_unit.h"
 #include "modes.h"
 #include "picture_doubts.h"
+#include "puzzle.h"
+#include "repeated_given.h"
 
 namespace vakkoor {
 
@@ -59,6 +61,19 @@ QString droppedFile(const QMimeData& data) {
     return {};
 }
 
+// A puzzle just opened, pasted or dropped is taken as it is, but two equal givens in a unit are
+// named at once: it has no solution. A puzzle read from a picture names them in its own message.
+void warnOfRepeatedGivens(TForm1& form) {
+    if (form.pictureDoubts.shown(form.game)) {
+        return;
+    }
+    if (const std::optional<RepeatedGiven> repeated =
+            firstRepeatedGiven(givensOnBoard(form.game.board()))) {
+        form.setMessage(QStringLiteral("let op: ") +
+                        QString::fromStdString(repeatedGivenText(*repeated)));
+    }
+}
+
 // Text or an image from the clipboard or a drop: its puzzles are shown, or the message says why
 // not.
 template <typename Read>
@@ -70,6 +85,7 @@ void openPasted(TForm1& form, Read read) {
         return;
     }
     form.puzzleReplaced();
+    warnOfRepeatedGivens(form);
 }
 
 void openPuzzleText(TForm1& form, const QString& text, const std::string& source) {
@@ -88,6 +104,7 @@ void openDroppedFile(TForm1& form, const QString& path) {
         return;
     }
     form.puzzleReplaced();
+    warnOfRepeatedGivens(form);
 }
 
 // A dropped file is opened, else the dropped text pasted.
@@ -215,6 +232,7 @@ void TForm1::openBtnClick() {
     switch (openGame(*this)) {
         case FileResult::frDone:
             puzzleReplaced();
+            warnOfRepeatedGivens(*this);
             break;
         case FileResult::frFailed:
             setMessage(QStringLiteral("leesfout"));

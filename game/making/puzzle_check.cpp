@@ -40,7 +40,7 @@ std::uint8_t solutionOptionTakenOut(const Board& board, std::uint8_t nr, const F
 
 PuzzleCheck checkBoard(const Board& board) {
     const Filling givens = givensOnBoard(board);
-    PuzzleCheck check{ratePuzzle(givens), 0, 0};
+    PuzzleCheck check{ratePuzzle(givens), 0, 0, firstRepeatedGiven(givens)};
     if (check.rating.solutions != 1) {
         return check;
     }
@@ -58,7 +58,8 @@ PuzzleCheck checkBoard(const Board& board) {
 
 std::string checkMessage(const PuzzleCheck& check) {
     if (check.rating.solutions == 0) {
-        return "geen oplossing";
+        return check.repeated ? "geen oplossing: " + repeatedGivenText(*check.repeated)
+                              : std::string("geen oplossing");
     }
     if (check.rating.solutions > 1) {
         return "meer dan één oplossing";

@@ -10,6 +10,7 @@
 
 #include "board.h"
 #include "rating.h"
+#include "repeated_given.h"
 
 namespace vakkoor {
 
@@ -17,6 +18,7 @@ struct PuzzleCheck {
     Rating rating;                // of the givens
     int wrongDigits;              // the player's digits that differ from the one solution
     std::uint8_t firstWrongCell;  // the lowest cell number among them, 0 for none
+    std::optional<RepeatedGiven> repeated;  // two equal givens in a unit, the first of them
 };
 
 // The one solution of the givens on the board; none when they have none or several.
@@ -31,8 +33,9 @@ std::uint8_t solutionOptionTakenOut(const Board& board, std::uint8_t nr, const F
 // Checks the givens and the player's digits on the board; changes nothing.
 PuzzleCheck checkBoard(const Board& board);
 
-// "geen oplossing", "meer dan één oplossing", or "één oplossing, niveau 3 (moeilijk)" followed
-// by how many of the player's digits are wrong, if any.
+// "geen oplossing", with the first two equal givens in a unit when there are any, "meer dan één
+// oplossing", or "één oplossing, niveau 3 (moeilijk)" followed by how many of the player's
+// digits are wrong, if any.
 std::string checkMessage(const PuzzleCheck& check);
 
 }  // namespace vakkoor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -111,7 +112,9 @@ SolveState Game::solveNext() {
             solutionCount_ = 0;
         }
         solveState_ = solver_.solve(board_, solveState_);
-        if (solveState_ == SolveState::ssFound) {
+        // The count stops at its largest value rather than start again from 0.
+        if (solveState_ == SolveState::ssFound &&
+            solutionCount_ < std::numeric_limits<std::uint16_t>::max()) {
             ++solutionCount_;
         }
         return solveState_;
