@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_file.h"
 
+#include "data_file.h"
+
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -15,7 +15,7 @@ const char* const header = "vakkoor-opgeloste-spellen 1";
 const char* const trailer = "einde";
 
 // Far beyond the longest record that is ever written.
-constexpr std::uintmax_t maxRecordBytes = 16 * 1024 * 1024;
+constexpr std::size_t maxRecordBytes = 16 * 1024 * 1024;
 // A time beyond a century of play is no time.
 constexpr long long maxTimeMs = 100LL * 366 * 24 * 3600 * 1000;
 // More games than anyone solves.
@@ -106,7 +106,7 @@ std::optional<SolvedGame> readGame(const std::vector<std::string>& words) {
 }
 
 RecordRead damaged(const std::string& reason) {
-    return {RecordRead::Outcome::damaged, {}, reason};
+    return {RecordRead::Outcome::damaged, {}, reason, {}};
 }
 
 }  // namespace
@@ -166,43 +166,24 @@ std::optional<SolvedRecord> parseRecordFile(const std::string& text) {
 }
 
 RecordRead readRecordFile(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return {};
+    std::optional<SolvedRecord> record;
+    const DataFileRead read =
+        readDataFile(path, maxRecordBytes, [&record](const std::string& bytes) {
+            record = parseRecordFile(bytes);
+            return record ? std::string() : std::string("geen lijst van opgeloste spellen");
+        });
+    switch (read.found) {
+        case DataFileRead::Found::nothing:
+            return {};
+        case DataFileRead::Found::whole:
+            return {RecordRead::Outcome::read, std::move(*record), {}, {}};
+        case DataFileRead::Found::notRegular:
+            return damaged("geen gewoon bestand");
+        case DataFileRead::Found::unreadable:
+        case DataFileRead::Found::damaged:
+            break;
     }
-    if (error || status.type() != std::filesystem::file_type::regular) {
-        return damaged("geen gewoon bestand");
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > maxRecordBytes) {
-        return damaged("te groot");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    file.read(text.data(), static_cast<std::streamsize>(size));
-    // The safe writer replaces the file whole: a file that grew while read is no record of ours.
-    if (!file || file.peek() != std::ifstream::traits_type::eof()) {
-        return damaged("kan niet gelezen worden");
-    }
-    std::optional<SolvedRecord> record = parseRecordFile(text);
-    if (!record) {
-        return damaged("geen lijst van opgeloste spellen");
-    }
-    return {RecordRead::Outcome::read, std::move(*record), {}};
-}
-
-std::optional<std::string> setRecordAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".beschadigd" + (n == 1 ? "" : "-" + std::to_string(n));
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
-            continue;
-        }
-        std::filesystem::rename(path, aside, error);
-        return error ? std::nullopt : std::optional<std::string>(aside);
-    }
-    return std::nullopt;
+    return {RecordRead::Outcome::damaged, {}, read.fault, read.setAside};
 }
 
 }  // namespace vakkoor

@@ -20,17 +20,15 @@ std::optional<SolvedRecord> parseRecordFile(const std::string& text);
 struct RecordRead {
     enum class Outcome { absent, read, damaged };
     Outcome outcome = Outcome::absent;
-    SolvedRecord record;  // when read
-    std::string reason;   // when damaged: in Dutch, for the message line
+    SolvedRecord record;   // when read
+    std::string reason;    // when damaged: in Dutch, for the message line
+    std::string setAside;  // when damaged: where the file went; empty when it stays
 };
 
-// Reads the record kept at path: none there, the record, or a file that is no record (not a
-// regular file, too large, unreadable or not whole).
+// Reads the record kept at path as every data file is read (see data_file.h): none there, the
+// record, or a file that is no record (not a regular file, too large, unreadable or not whole);
+// a file that is not whole is moved aside.
 RecordRead readRecordFile(const std::string& path);
-
-// Moves the damaged file at path aside, to path + ".beschadigd" or, when that exists, the first
-// free ".beschadigd-N"; returns the new name, or none when it could not be moved.
-std::optional<std::string> setRecordAside(const std::string& path);
 
 }  // namespace vakkoor
 

@@ -109,23 +109,27 @@ TEST_F(RecordFileTest, WhatIsNoRegularFileOrTooLargeIsDamaged) {
     fs::remove(path());
     write(recordFileText(aRecord()));
     fs::resize_file(path(), 64 * 1024 * 1024);
-    EXPECT_EQ(readRecordFile(path()).reason, "te groot");
+    EXPECT_EQ(readRecordFile(path()).reason.rfind("groter dan ", 0), 0u);
     if (::geteuid() != 0) {
         write(recordFileText(aRecord()));
         fs::permissions(path(), fs::perms::none);
-        EXPECT_EQ(readRecordFile(path()).reason, "kan niet gelezen worden");
+        EXPECT_EQ(readRecordFile(path()).reason, "kan niet geopend worden");
     }
 }
 
-TEST_F(RecordFileTest, ADamagedFileIsSetAsideUnderAFreeName) {
+// As the kept game: the damaged file goes aside, replacing an older one there, and what is no
+// regular file stays where it is.
+TEST_F(RecordFileTest, ADamagedFileIsSetAsideAndAFolderLeftAlone) {
     write("eerste");
-    EXPECT_EQ(setRecordAside(path()), path("opgeloste-spellen.beschadigd"));
+    EXPECT_EQ(readRecordFile(path()).setAside, path("opgeloste-spellen.beschadigd"));
     write("tweede");
-    EXPECT_EQ(setRecordAside(path()), path("opgeloste-spellen.beschadigd-2"));
+    EXPECT_EQ(readRecordFile(path()).setAside, path("opgeloste-spellen.beschadigd"));
     EXPECT_FALSE(fs::exists(path()));
-    std::ifstream first(path("opgeloste-spellen.beschadigd"));
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "eerste");
-    EXPECT_FALSE(setRecordAside(path()).has_value());
+    std::ifstream aside(path("opgeloste-spellen.beschadigd"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "tweede");
+    fs::create_directory(path());
+    EXPECT_TRUE(readRecordFile(path()).setAside.empty());
+    EXPECT_TRUE(fs::is_directory(path()));
 }
 
 }  // namespace

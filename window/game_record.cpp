@@ -92,8 +92,7 @@ std::optional<SolvedRecord> GameRecord::readWithWaiting() {
     }
     RecordRead read = readRecordFile(localName(path));
     if (read.outcome == RecordRead::Outcome::damaged) {
-        const std::optional<std::string> aside = setRecordAside(localName(path));
-        if (!aside) {
+        if (read.setAside.empty()) {
             tellOnce(QStringLiteral("het bestand %1 is beschadigd (%2) en kan niet opzij gezet "
                                     "worden")
                          .arg(path, QString::fromStdString(read.reason)));
@@ -103,7 +102,7 @@ std::optional<SolvedRecord> GameRecord::readWithWaiting() {
             &form_, QStringLiteral("Vakkoor"),
             QStringLiteral("De lijst van opgeloste spellen was beschadigd (%1).\nHij is bewaard "
                            "als %2; er begint een nieuwe lijst.")
-                .arg(QString::fromStdString(read.reason), QFile::decodeName(aside->c_str())));
+                .arg(QString::fromStdString(read.reason), QFile::decodeName(read.setAside.c_str())));
     }
     for (const SolvedGame& game : waiting_) {
         read.record.add(game);
