@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The puzzle reader on any bytes: every form, and each puzzle it accepts saved in both forms and
-// read again, which must give the same puzzle back.
+// The puzzle reader on any bytes: every form, pictures too (the seeds hold the heads of a PNG and
+// a JPEG), and each puzzle it accepts saved in both forms and read again, which must give the
+// same puzzle back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
