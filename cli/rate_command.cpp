@@ -2,6 +2,7 @@
 #include "rate_command.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "exit_codes.h"
 #include "command_args.h"
@@ -26,19 +27,30 @@ void printRating(const Rating& rating, std::ostream& out) {
 
 int rateCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-    const CommandArgs parsed = parseCommandArgs(args, {{"--each", "een bestand"}});
-    if (parsed.options.size() > 1) {
+    const CommandArgs parsed =
+        parseCommandArgs(args, {{"--each", "een bestand"}, {"--jobs", "een getal"}});
+    std::vector<std::string> eachPaths;
+    for (const auto& [name, value] : parsed.options) {
+        if (name == "--each") {
+            eachPaths.push_back(value);
+        }
+    }
+    if (eachPaths.size() > 1) {
         throw UsageError{"--each mag maar een keer"};
     }
-    if (parsed.has("--each")) {
+    const unsigned jobs = eachJobsOption(parsed, !eachPaths.empty());
+    if (!eachPaths.empty()) {
         if (!parsed.operands.empty()) {
             throw UsageError{"rate verwacht --each of een puzzel, niet beide"};
         }
-        return forEachPuzzleLine(parsed.options.front().second, in, out, err,
-                                 [&](const Puzzle& puzzle) {
-                                     printRating(ratePuzzle(puzzle.givens()), out);
-                                     out << '\n';
-                                 });
+        return forEachPuzzleLine(eachPaths.front(), in, out, err, jobs, [] {
+            return [](const Puzzle& puzzle) {
+                std::ostringstream text;
+                printRating(ratePuzzle(puzzle.givens()), text);
+                text << '\n';
+                return text.str();
+            };
+        });
     }
     if (parsed.operands.size() != 1) {
         throw UsageError{"rate verwacht precies een puzzel"};
