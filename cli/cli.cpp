@@ -102,15 +102,20 @@ void printSolutions(Game& game, unsigned long maxSolutions, std::ostream& out) {
 // by an empty line, on jobs threads; a bad line is reported and the others are still solved.
 int solveEach(const std::string& path, unsigned long maxSolutions, Search search, unsigned jobs,
               std::istream& in, std::ostream& out, std::ostream& err) {
+    // One game for all of a thread's puzzles, as the window keeps one for every puzzle it
+    // loads, and one stream for their text: making either anew costs more than many a search.
+    struct Solving {
+        explicit Solving(Search search) : game(search, noUndo) {}
+        Game game;
+        std::ostringstream text;
+    };
     return forEachPuzzleLine(path, in, out, err, jobs, [&]() -> PuzzleText {
-        // One game for all of a thread's puzzles, as the window keeps one for every puzzle it
-        // loads.
-        return [game = std::make_shared<Game>(search, noUndo), maxSolutions](const Puzzle& puzzle) {
-            game->loadPuzzle(puzzle, {});
-            std::ostringstream text;
-            printSolutions(*game, maxSolutions, text);
-            text << '\n';
-            return text.str();
+        return [solving = std::make_shared<Solving>(search), maxSolutions](const Puzzle& puzzle) {
+            solving->game.loadPuzzle(puzzle, {});
+            solving->text.str({});
+            printSolutions(solving->game, maxSolutions, solving->text);
+            solving->text << '\n';
+            return solving->text.str();
         };
     });
 }

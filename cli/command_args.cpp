@@ -98,8 +98,8 @@ int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& o
     std::unique_ptr<PuzzleLineReader> reader =
         path == "-" ? std::make_unique<PuzzleLineReader>(in, "standaardinvoer")
                     : std::make_unique<PuzzleLineReader>(path);
+    std::string line;
     const auto nextLine = [&]() -> std::optional<PuzzleLine> {
-        std::string line;
         while (reader->next(line)) {
             const std::size_t first = line.find_first_not_of(" \t\r\v\f");
             if (first == std::string::npos || line[first] == '#') {
