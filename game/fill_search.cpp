@@ -39,6 +39,9 @@ struct Grid {
 // Where the search tree splits least: the undecided cell with the fewest digits left, or a digit
 // with fewer places left in a unit that must hold it. Among cells with two digits, the one that
 // sees the most undecided cells, whose choice settles the most.
+// How a walk in cell order ended: at the first filling, with none below, or cut short.
+enum class Walk { found, none, tooLong };
+
 struct Branch {
     int cell = -1;  // branch over the digits of this cell
     int digit = 0;  // or over the places of this digit
@@ -60,6 +63,9 @@ class Search {
     Filling firstInOrder(Grid grid, Filling witness) const;
 
   private:
+    // The first filling below a propagated grid, trying the digits of the first undecided cell in
+    // order and so on down, backing up from each dead end; tooLong once deadEndsLeft runs out.
+    Walk walkInOrder(const Grid& grid, int& deadEndsLeft, Filling& first) const;
     bool nakedSingles(Grid& grid, bool& changed) const;
     bool hiddenSingles(Grid& grid, bool& changed) const;
     bool applyBound(Grid& grid, bool& changed) const;
@@ -416,9 +422,39 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
     return found;
 }
 
-// Walks down the open cells in order; at each, every digit below the witness's is tried by a
-// search in any order, which only decides whether a filling lies below it.
+Walk Search::walkInOrder(const Grid& grid, int& deadEndsLeft, Filling& first) const {
+    if (grid.undecided == 0) {
+        first = fillingOf(grid);
+        return Walk::found;
+    }
+    const int c = lowestCell(grid.undecided);
+    for (unsigned rest = digitsOf(grid, c); rest != 0; rest &= rest - 1) {
+        Grid child = grid;
+        decide(child, c, lowestBit(rest));
+        if (propagate(child)) {
+            const Walk below = walkInOrder(child, deadEndsLeft, first);
+            if (below != Walk::none) {
+                return below;
+            }
+        }
+        if (--deadEndsLeft < 0) {
+            return Walk::tooLong;
+        }
+    }
+    return Walk::none;
+}
+
+// Where fillings abound, a plain walk in cell order seldom meets a dead end and finds the first
+// at once; after a few dead ends the walk starts again, down the open cells in order, and at
+// each every digit below the witness's is tried by a search in any order, which only decides
+// whether a filling lies below it.
 Filling Search::firstInOrder(Grid grid, Filling witness) const {
+    // Measured on sparse and many-solution boards: 16 to 256 gave the same time.
+    int deadEndsLeft = 64;
+    Filling walked;
+    if (walkInOrder(grid, deadEndsLeft, walked) == Walk::found) {
+        return walked;
+    }
     while (grid.undecided != 0) {
         const int c = lowestCell(grid.undecided);
         for (unsigned rest = digitsOf(grid, c); rest != 0; rest &= rest - 1) {
