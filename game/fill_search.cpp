@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fill_search.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "band_search.h"
@@ -39,14 +40,15 @@ struct Grid {
 // Where the search tree splits least: the undecided cell with the fewest digits left, or a digit
 // with fewer places left in a unit that must hold it. Among cells with two digits, the one that
 // sees the most undecided cells, whose choice settles the most.
-// How a walk in cell order ended: at the first filling, with none below, or cut short.
-enum class Walk { found, none, tooLong };
-
 struct Branch {
     int cell = -1;  // branch over the digits of this cell
     int digit = 0;  // or over the places of this digit
     CellBits places = 0;
 };
+
+// How many dead ends a walk in cell order may meet before a search that first counts takes over:
+// on sparse and many-solution boards 16 to 256 gave the same time.
+constexpr int walkDeadEnds = 64;
 
 class Search {
   public:
@@ -61,11 +63,16 @@ class Search {
     int count(const Grid& grid, int limit, Filling& first) const;
     // The first filling in cell order below a propagated grid that holds the filling witness.
     Filling firstInOrder(Grid grid, Filling witness) const;
+    // The number of fillings below a propagated grid, up to limit, by a plain walk in cell order,
+    // the first found (the first in order) going to first; false when the walk met more than
+    // deadEnds dead ends, and then found and first tell nothing.
+    bool countInOrder(const Grid& grid, int limit, int deadEnds, int& found, Filling& first) const;
 
   private:
-    // The first filling below a propagated grid, trying the digits of the first undecided cell in
-    // order and so on down, backing up from each dead end; tooLong once deadEndsLeft runs out.
-    Walk walkInOrder(const Grid& grid, int& deadEndsLeft, Filling& first) const;
+    // Counts as countInOrder does, trying the digits of the first undecided cell in order and so
+    // on down, backing up from each dead end; false once deadEndsLeft runs out.
+    bool walkInOrder(const Grid& grid, int limit, int& found, int& deadEndsLeft,
+                     Filling& first) const;
     bool nakedSingles(Grid& grid, bool& changed) const;
     bool hiddenSingles(Grid& grid, bool& changed) const;
     bool applyBound(Grid& grid, bool& changed) const;
@@ -422,26 +429,33 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
     return found;
 }
 
-Walk Search::walkInOrder(const Grid& grid, int& deadEndsLeft, Filling& first) const {
+bool Search::walkInOrder(const Grid& grid, int limit, int& found, int& deadEndsLeft,
+                         Filling& first) const {
     if (grid.undecided == 0) {
-        first = fillingOf(grid);
-        return Walk::found;
+        if (found++ == 0) {
+            first = fillingOf(grid);
+        }
+        return true;
     }
     const int c = lowestCell(grid.undecided);
-    for (unsigned rest = digitsOf(grid, c); rest != 0; rest &= rest - 1) {
+    for (unsigned rest = digitsOf(grid, c); rest != 0 && found < limit; rest &= rest - 1) {
         Grid child = grid;
         decide(child, c, lowestBit(rest));
-        if (propagate(child)) {
-            const Walk below = walkInOrder(child, deadEndsLeft, first);
-            if (below != Walk::none) {
-                return below;
-            }
+        const int before = found;
+        if (propagate(child) && !walkInOrder(child, limit, found, deadEndsLeft, first)) {
+            return false;
         }
-        if (--deadEndsLeft < 0) {
-            return Walk::tooLong;
+        if (found == before && --deadEndsLeft < 0) {
+            return false;
         }
     }
-    return Walk::none;
+    return true;
+}
+
+bool Search::countInOrder(const Grid& grid, int limit, int deadEnds, int& found,
+                          Filling& first) const {
+    found = 0;
+    return walkInOrder(grid, limit, found, deadEnds, first);
 }
 
 // Where fillings abound, a plain walk in cell order seldom meets a dead end and finds the first
@@ -449,10 +463,9 @@ Walk Search::walkInOrder(const Grid& grid, int& deadEndsLeft, Filling& first) co
 // each every digit below the witness's is tried by a search in any order, which only decides
 // whether a filling lies below it.
 Filling Search::firstInOrder(Grid grid, Filling witness) const {
-    // Measured on sparse and many-solution boards: 16 to 256 gave the same time.
-    int deadEndsLeft = 64;
     Filling walked;
-    if (walkInOrder(grid, deadEndsLeft, walked) == Walk::found) {
+    int found = 0;
+    if (countInOrder(grid, 1, walkDeadEnds, found, walked) && found == 1) {
         return walked;
     }
     while (grid.undecided != 0) {
@@ -477,6 +490,10 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
     return fillingOf(grid);
 }
 
+// Fewer givens never leave a single solution; there a walk in cell order meets the first two
+// fillings with few dead ends, where a count in any order meets many.
+constexpr int fewestGivensOfOneSolution = 17;
+
 // The number of fillings up to two; the first one found goes to first.
 int countUpToTwo(const FillProblem& problem, Filling& first) {
     if (problem.boundCells.empty()) {
@@ -493,6 +510,18 @@ int countUpToTwo(const FillProblem& problem, Filling& first) {
 }  // namespace
 
 FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
+    if (std::count(problem.open.begin(), problem.open.end(), false) < fewestGivensOfOneSolution) {
+        const Search search(problem);
+        Grid grid = search.start();
+        if (!search.propagate(grid)) {
+            return {};
+        }
+        int found = 0;
+        Filling walked;
+        if (search.countInOrder(grid, 2, walkDeadEnds, found, walked)) {
+            return found == 0 ? FirstFilling{} : FirstFilling{walked, found == 1};
+        }
+    }
     Filling first;
     const int found = countUpToTwo(problem, first);
     if (found == 0) {
