@@ -37,6 +37,12 @@ struct Grid {
     std::uint32_t stale[9];
 };
 
+// The fillings a walk in cell order met, in that order.
+struct MetInOrder {
+    Filling fillings[2];
+    int count = 0;
+};
+
 // Where the search tree splits least: the undecided cell with the fewest digits left, or a digit
 // with fewer places left in a unit that must hold it. Among cells with two digits, the one that
 // sees the most undecided cells, whose choice settles the most.
@@ -63,16 +69,15 @@ class Search {
     int count(const Grid& grid, int limit, Filling& first) const;
     // The first filling in cell order below a propagated grid that holds the filling witness.
     Filling firstInOrder(Grid grid, Filling witness) const;
-    // The number of fillings below a propagated grid, up to limit, by a plain walk in cell order,
-    // the first found (the first in order) going to first; false when the walk met more than
-    // deadEnds dead ends, and then found and first tell nothing.
-    bool countInOrder(const Grid& grid, int limit, int deadEnds, int& found, Filling& first) const;
+    // The first fillings in cell order below a propagated grid, up to limit (1 or 2), by a plain
+    // walk in cell order; false when the walk met more than deadEnds dead ends, and then met
+    // tells nothing.
+    bool walkInOrder(const Grid& grid, int limit, int deadEnds, MetInOrder& met) const;
 
   private:
-    // Counts as countInOrder does, trying the digits of the first undecided cell in order and so
+    // Walks as walkInOrder does, trying the digits of the first undecided cell in order and so
     // on down, backing up from each dead end; false once deadEndsLeft runs out.
-    bool walkInOrder(const Grid& grid, int limit, int& found, int& deadEndsLeft,
-                     Filling& first) const;
+    bool walkOn(const Grid& grid, int limit, int& deadEndsLeft, MetInOrder& met) const;
     bool nakedSingles(Grid& grid, bool& changed) const;
     bool hiddenSingles(Grid& grid, bool& changed) const;
     bool applyBound(Grid& grid, bool& changed) const;
@@ -429,33 +434,29 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
     return found;
 }
 
-bool Search::walkInOrder(const Grid& grid, int limit, int& found, int& deadEndsLeft,
-                         Filling& first) const {
+bool Search::walkOn(const Grid& grid, int limit, int& deadEndsLeft, MetInOrder& met) const {
     if (grid.undecided == 0) {
-        if (found++ == 0) {
-            first = fillingOf(grid);
-        }
+        met.fillings[met.count++] = fillingOf(grid);
         return true;
     }
     const int c = lowestCell(grid.undecided);
-    for (unsigned rest = digitsOf(grid, c); rest != 0 && found < limit; rest &= rest - 1) {
+    for (unsigned rest = digitsOf(grid, c); rest != 0 && met.count < limit; rest &= rest - 1) {
         Grid child = grid;
         decide(child, c, lowestBit(rest));
-        const int before = found;
-        if (propagate(child) && !walkInOrder(child, limit, found, deadEndsLeft, first)) {
+        const int before = met.count;
+        if (propagate(child) && !walkOn(child, limit, deadEndsLeft, met)) {
             return false;
         }
-        if (found == before && --deadEndsLeft < 0) {
+        if (met.count == before && --deadEndsLeft < 0) {
             return false;
         }
     }
     return true;
 }
 
-bool Search::countInOrder(const Grid& grid, int limit, int deadEnds, int& found,
-                          Filling& first) const {
-    found = 0;
-    return walkInOrder(grid, limit, found, deadEnds, first);
+bool Search::walkInOrder(const Grid& grid, int limit, int deadEnds, MetInOrder& met) const {
+    met.count = 0;
+    return walkOn(grid, limit, deadEnds, met);
 }
 
 // Where fillings abound, a plain walk in cell order seldom meets a dead end and finds the first
@@ -463,10 +464,9 @@ bool Search::countInOrder(const Grid& grid, int limit, int deadEnds, int& found,
 // each every digit below the witness's is tried by a search in any order, which only decides
 // whether a filling lies below it.
 Filling Search::firstInOrder(Grid grid, Filling witness) const {
-    Filling walked;
-    int found = 0;
-    if (countInOrder(grid, 1, walkDeadEnds, found, walked) && found == 1) {
-        return walked;
+    MetInOrder met;
+    if (walkInOrder(grid, 1, walkDeadEnds, met) && met.count == 1) {
+        return met.fillings[0];
     }
     while (grid.undecided != 0) {
         const int c = lowestCell(grid.undecided);
@@ -516,10 +516,15 @@ FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
         if (!search.propagate(grid)) {
             return {};
         }
-        int found = 0;
-        Filling walked;
-        if (search.countInOrder(grid, 2, walkDeadEnds, found, walked)) {
-            return found == 0 ? FirstFilling{} : FirstFilling{walked, found == 1};
+        MetInOrder met;
+        if (search.walkInOrder(grid, 2, walkDeadEnds, met)) {
+            if (met.count == 0) {
+                return {};
+            }
+            if (met.count == 1) {
+                return {met.fillings[0], true, std::nullopt};
+            }
+            return {met.fillings[0], false, met.fillings[1]};
         }
     }
     Filling first;
@@ -529,12 +534,12 @@ FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     }
     // A lone filling is the first in any order.
     if (found == 1) {
-        return {first, true};
+        return {first, true, std::nullopt};
     }
     const Search search(problem);
     Grid grid = search.start();
     search.propagate(grid);  // cannot fail: fillings lie below
-    return {search.firstInOrder(grid, first), false};
+    return {search.firstInOrder(grid, first), false, std::nullopt};
 }
 
 std::optional<Filling> firstFilling(const FillProblem& problem) {
