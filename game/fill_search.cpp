@@ -71,7 +71,7 @@ class Search {
     Filling firstInOrder(Grid grid, Filling witness) const;
     // The first fillings in cell order below a propagated grid, up to limit (1 or 2), by a plain
     // walk in cell order; false when the walk met more than deadEnds dead ends, and then met
-    // tells nothing.
+    // holds those it met before, the first of them still the first in order.
     bool walkInOrder(const Grid& grid, int limit, int deadEnds, MetInOrder& met) const;
 
   private:
@@ -459,15 +459,9 @@ bool Search::walkInOrder(const Grid& grid, int limit, int deadEnds, MetInOrder& 
     return walkOn(grid, limit, deadEnds, met);
 }
 
-// Where fillings abound, a plain walk in cell order seldom meets a dead end and finds the first
-// at once; after a few dead ends the walk starts again, down the open cells in order, and at
-// each every digit below the witness's is tried by a search in any order, which only decides
-// whether a filling lies below it.
+// Walks down the open cells in order; at each, every digit below the witness's is tried by a
+// search in any order, which only decides whether a filling lies below it.
 Filling Search::firstInOrder(Grid grid, Filling witness) const {
-    MetInOrder met;
-    if (walkInOrder(grid, 1, walkDeadEnds, met) && met.count == 1) {
-        return met.fillings[0];
-    }
     while (grid.undecided != 0) {
         const int c = lowestCell(grid.undecided);
         for (unsigned rest = digitsOf(grid, c); rest != 0; rest &= rest - 1) {
@@ -539,6 +533,17 @@ FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     const Search search(problem);
     Grid grid = search.start();
     search.propagate(grid);  // cannot fail: fillings lie below
+    // Where fillings abound, a plain walk in cell order seldom meets a dead end and finds the
+    // first at once, and often the next one soon after; the first it meets is the first in order
+    // even when it is cut short later.
+    MetInOrder met;
+    search.walkInOrder(grid, 2, walkDeadEnds, met);
+    if (met.count == 2) {
+        return {met.fillings[0], false, met.fillings[1]};
+    }
+    if (met.count == 1) {
+        return {met.fillings[0], false, std::nullopt};
+    }
     return {search.firstInOrder(grid, first), false, std::nullopt};
 }
 
