@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "puzzle_maker.h"
+#include "puzzle_series.h"
 #include "puzzles.h"
 #include "rating.h"
 
@@ -45,6 +46,28 @@ BENCHMARK(makePuzzleOfLevel)
     ->ArgNames({"level", "symmetric"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// The series behind a booklet of 1,000 puzzles of level 3, made on one thread and on several;
+// the time is the wall clock's, which the threads share.
+void makeBookletSeries(benchmark::State& state) {
+    const unsigned jobs = static_cast<unsigned>(state.range(0));
+    std::size_t made = 0;
+    for (auto _ : state) {
+        makeSeries({levelHard, 12, false}, 1000, jobs, [&made](const Filling& puzzle) {
+            benchmark::DoNotOptimize(puzzle);
+            ++made;
+            return true;
+        });
+    }
+    state.counters["puzzles"] = static_cast<double>(made);
+}
+BENCHMARK(makeBookletSeries)
+    ->Arg(1)
+    ->Arg(4)
+    ->ArgName("jobs")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace vakkoor
 

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # side_by_side.sh PEER_SOURCE_DIR [RUNS]: times `vakkoor-cli solve --max 2 --each SET` against
 # the public solver's driver (PEER_SOURCE_DIR/each.cc, built from all .cc files of that folder)
-# on five sets of data/puzzles/, after checking that both find the same number of solutions
-# (0, 1 or 2) for every puzzle. Prints a Markdown table of processor time (user+sys) per puzzle,
+# on six sets of data/puzzles/ and on four sets of boards made from a fixed seed (see
+# bench/seeded_boards.awk: sparse boards, the same with the first three rows empty, boards with
+# many solutions, and a mix of eight kinds made to be hard), after checking that both find the
+# same number of solutions (0, 1 or 2) for every puzzle. Prints a Markdown table of processor time (user+sys) per puzzle,
 # the best of RUNS runs (default 5) with the process start-up subtracted, and a line naming the
 # machine, for bench/results-<machine>.md; progress goes to standard error.
 #
@@ -18,7 +20,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-side-by-side"
 sets=(royle_17clue_first5000 magictour_top1465 forum_hardest_1905_11plus_first5000
-    forum_hardest_1106 norvig_top95)
+    forum_hardest_1106 norvig_top95 serg_benchmark_first5000)
+# The seeded sets: name, kind of seeded_boards.awk, number of boards.
+seeded=("sparse_8_to_25 sparse 5000" "sparse_8_to_25_rows_empty sparse-rows-empty 5000"
+    "many_solutions many-solutions 5000" "adversarial_mix mix 20000")
+board_seed=32
 # A run shorter than this (in ms) would be measured mostly by the timer's resolution.
 min_ms=200
 
@@ -53,7 +59,10 @@ else
     which_vakkoor="Release build of $commit"
 fi
 
-vakkoor_run() { "$cli" solve --max 2 --each "$1"; }
+# One thread, as the peer runs; a build from before --jobs has only that.
+one_thread=()
+if "$cli" --help | grep -q -- --jobs; then one_thread=(--jobs 1); fi
+vakkoor_run() { "$cli" solve --max 2 "${one_thread[@]}" --each "$1"; }
 peer_run() { "$peer" "$1"; }
 
 # ms: processor time (user+sys) in milliseconds of one run of program $1 ("vakkoor" or "peer")
@@ -135,9 +144,23 @@ empty="$build/empty.txt"
 best_of_runs "$empty"
 declare -A startup=([vakkoor]=${best[vakkoor]} [peer]=${best[peer]})
 
+echo "making the seeded boards (seed $board_seed)" >&2
+boards="$build/boards"
+mkdir -p "$boards"
+# Hard puzzles and their solutions, for the kinds that start from one.
+head -n 300 "$root/data/puzzles/forum_hardest_1905_11plus_first5000.txt" >"$boards/puzzles.txt"
+"$cli" solve "${one_thread[@]}" --each "$boards/puzzles.txt" | grep -E '^[1-9]{81}$' >"$boards/grids.txt"
+for entry in "${seeded[@]}"; do
+    read -r name kind count <<<"$entry"
+    awk -v kind="$kind" -v count="$count" -v seed="$board_seed" -f "$root/bench/seeded_boards.awk" \
+        "$boards/puzzles.txt" "$boards/grids.txt" >"$boards/$name.txt"
+    sets+=("$name")
+done
+
 rows=()
 for set in "${sets[@]}"; do
     file="$root/data/puzzles/$set.txt"
+    if [ ! -f "$file" ]; then file="$boards/$set.txt"; fi
     puzzles=$(wc -l <"$file")
     # One untimed run of each on the set itself: the counts to compare, and a first estimate.
     cpu_ms vakkoor "$file" "$build/vakkoor-$set.out"

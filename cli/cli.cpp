@@ -3,13 +3,16 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "analyse_command.h"
 #include "command_args.h"
 #include "game_unit.h"
 #include "generate_command.h"
 #include "io_unit.h"
+#include "ordered_jobs.h"
 #include "rate_command.h"
 
 namespace vakkoor {
@@ -20,7 +23,7 @@ const char* const usageText =
     "gebruik:\n"
     "  vakkoor-cli solve [--max N] [--literal] PUZZEL\n"
     "                                         toont de eerste N oplossingen (standaard 1)\n"
-    "  vakkoor-cli solve [--max N] [--literal] --each BESTAND\n"
+    "  vakkoor-cli solve [--max N] [--literal] [--jobs J] --each BESTAND\n"
     "                                         lost elke regel van BESTAND als puzzel op,\n"
     "                                         met een lege regel na elke puzzel\n"
     "  vakkoor-cli convert IN UIT             schrijft de puzzel IN naar UIT\n"
@@ -30,9 +33,10 @@ const char* const usageText =
     "                                         cijfers (0, 1 of \"2 of meer\") en bij precies\n"
     "                                         een oplossing het niveau en het aantal stappen\n"
     "                                         van de analyse\n"
-    "  vakkoor-cli rate --each BESTAND        beoordeelt elke regel van BESTAND als puzzel,\n"
+    "  vakkoor-cli rate [--jobs J] --each BESTAND\n"
+    "                                         beoordeelt elke regel van BESTAND als puzzel,\n"
     "                                         met een lege regel na elke puzzel\n"
-    "  vakkoor-cli generate [--level L] [--count N] [--seed S] [--symmetric]\n"
+    "  vakkoor-cli generate [--level L] [--count N] [--seed S] [--symmetric] [--jobs J]\n"
     "                                         maakt N nieuwe puzzels (standaard 1) van\n"
     "                                         niveau L (1 tot 4, standaard 2), minimaal en\n"
     "                                         met een oplossing; --symmetric houdt de\n"
@@ -47,6 +51,9 @@ const char* const usageText =
     "                     vergelijking)\n"
     "  --each BESTAND     elke regel van BESTAND (- is standaardinvoer) is een puzzel;\n"
     "                     lege regels en regels die met # beginnen tellen niet mee\n"
+    "  --jobs J           werkt met --each en generate aan J puzzels tegelijk (1 tot 256,\n"
+    "                     standaard een per processor); de uitvoer blijft dezelfde, in\n"
+    "                     dezelfde volgorde\n"
     "  --options          na de analyse de opties van elk veld, een regel per rij\n"
     "  --                 einde van de opties: wat volgt is een puzzel of bestand\n"
     "\n"
@@ -96,22 +103,33 @@ void printSolutions(Game& game, unsigned long maxSolutions, std::ostream& out) {
 }
 
 // Solves each puzzle line of path ("-" for standard input) as a puzzle of its own, each followed
-// by an empty line; a bad line is reported and the others are still solved.
-int solveEach(const std::string& path, unsigned long maxSolutions, Search search, std::istream& in,
-              std::ostream& out, std::ostream& err) {
-    // One game for all, as the window keeps one for every puzzle it loads.
-    Game game(search, noUndo);
-    return forEachPuzzleLine(path, in, out, err, [&](const Puzzle& puzzle) {
-        game.loadPuzzle(puzzle, {});
-        printSolutions(game, maxSolutions, out);
-        out << '\n';
+// by an empty line, on jobs threads; a bad line is reported and the others are still solved.
+int solveEach(const std::string& path, unsigned long maxSolutions, Search search, unsigned jobs,
+              std::istream& in, std::ostream& out, std::ostream& err) {
+    // One game for all of a thread's puzzles, as the window keeps one for every puzzle it
+    // loads, and one stream for their text: making either anew costs more than many a search.
+    struct Solving {
+        explicit Solving(Search search) : game(search, noUndo) {}
+        Game game;
+        std::ostringstream text;
+    };
+    return forEachPuzzleLine(path, in, out, err, jobs, [&]() -> PuzzleText {
+        return [solving = std::make_shared<Solving>(search), maxSolutions](const Puzzle& puzzle) {
+            solving->game.loadPuzzle(puzzle, {});
+            solving->text.str({});
+            printSolutions(solving->game, maxSolutions, solving->text);
+            solving->text << '\n';
+            return solving->text.str();
+        };
     });
 }
 
 int solveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                  std::ostream& err) {
-    const CommandArgs parsed = parseCommandArgs(
-        args, {{"--max", "een getal"}, {"--literal", ""}, {"--each", "een bestand"}});
+    const CommandArgs parsed = parseCommandArgs(args, {{"--max", "een getal"},
+                                                       {"--literal", ""},
+                                                       {"--each", "een bestand"},
+                                                       {"--jobs", "een getal"}});
     unsigned long maxSolutions = 1;
     Search search = Search::fast;
     std::string eachPath;
@@ -120,15 +138,19 @@ int solveCommand(const std::vector<std::string>& args, std::istream& in, std::os
             maxSolutions = parseCount(value);
         } else if (name == "--literal") {
             search = Search::literal;
+        } else if (name == "--jobs") {
+            continue;
         } else {
             eachPath = value;
         }
     }
-    if (parsed.has("--each")) {
+    const bool each = parsed.has("--each");
+    const unsigned jobs = eachJobsOption(parsed, each);
+    if (each) {
         if (!parsed.operands.empty()) {
             throw UsageError{"solve verwacht --each of een puzzel, niet beide"};
         }
-        return solveEach(eachPath, maxSolutions, search, in, out, err);
+        return solveEach(eachPath, maxSolutions, search, jobs, in, out, err);
     }
     if (parsed.operands.size() != 1) {
         throw UsageError{"solve verwacht precies een puzzel"};

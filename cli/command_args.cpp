@@ -10,6 +10,7 @@
 #include "exit_codes.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "ordered_jobs.h"
 
 namespace vakkoor {
 
@@ -83,30 +84,87 @@ Game gameOfArgument(const std::string& path, std::istream& in, std::ostream& err
     return game;
 }
 
+namespace {
+
+// A line of the file as it is handed on: a puzzle, or why the line is none.
+struct PuzzleLine {
+    std::optional<Puzzle> puzzle;
+    std::string fault;
+};
+
+// What the line gives: the puzzle's text for standard output, or the fault for standard error.
+struct LineOutput {
+    std::string text;
+    std::optional<std::string> fault;
+};
+
+constexpr unsigned maxJobs = 256;
+
+}  // namespace
+
 int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
-                      std::ostream& err, const std::function<void(const Puzzle&)>& handle) {
+                      std::ostream& err, unsigned jobs,
+                      const std::function<PuzzleText()>& makeText) {
     std::unique_ptr<PuzzleLineReader> reader =
         path == "-" ? std::make_unique<PuzzleLineReader>(in, "standaardinvoer")
                     : std::make_unique<PuzzleLineReader>(path);
-    int status = exitOk;
     std::string line;
-    while (out && reader->next(line)) {
-        const std::size_t first = line.find_first_not_of(" \t\r\v\f");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
+    const auto nextLine = [&]() -> std::optional<PuzzleLine> {
+        while (reader->next(line)) {
+            const std::size_t first = line.find_first_not_of(" \t\r\v\f");
+            if (first == std::string::npos || line[first] == '#') {
+                continue;
+            }
+            PuzzleLine read{puzzleOfLine(line), {}};
+            if (!read.puzzle) {
+                read.fault =
+                    ReadError(reader->source() + ", regel " + std::to_string(reader->lineNumber()),
+                              puzzleLineFault(line))
+                        .what();
+            }
+            return read;
         }
-        const std::optional<Puzzle> puzzle = puzzleOfLine(line);
-        if (!puzzle) {
-            const ReadError fault(
-                reader->source() + ", regel " + std::to_string(reader->lineNumber()),
-                puzzleLineFault(line));
-            err << "leesfout: " << fault.what() << '\n';
+        return std::nullopt;
+    };
+    const auto makeWork = [&] {
+        return [text = makeText()](const PuzzleLine& line) {
+            return line.puzzle ? LineOutput{text(*line.puzzle), std::nullopt}
+                               : LineOutput{{}, line.fault};
+        };
+    };
+    int status = exitOk;
+    // A few lines ahead of the one being written keep every thread busy.
+    runInOrder(jobs, 64 * std::size_t{jobs}, nextLine, makeWork, [&](const LineOutput& done) {
+        if (done.fault) {
+            err << "leesfout: " << *done.fault << '\n';
             status = exitReadError;
-            continue;
+        } else {
+            out << done.text;
         }
-        handle(*puzzle);
-    }
+        return static_cast<bool>(out);
+    });
     return status;
+}
+
+unsigned jobsOption(const std::string& text) {
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos || std::stoul(text) == 0 ||
+        std::stoul(text) > maxJobs) {
+        throw UsageError{"--jobs verwacht een geheel getal van 1 tot " + std::to_string(maxJobs)};
+    }
+    return static_cast<unsigned>(std::stoul(text));
+}
+
+unsigned eachJobsOption(const CommandArgs& parsed, bool each) {
+    const auto option = std::find_if(parsed.options.begin(), parsed.options.end(),
+                                     [](const auto& o) { return o.first == "--jobs"; });
+    if (option == parsed.options.end()) {
+        return processorCount();
+    }
+    if (!each) {
+        throw UsageError{"--jobs hoort bij --each"};
+    }
+    return jobsOption(option->second);
 }
 
 }  // namespace vakkoor

@@ -49,12 +49,25 @@ Puzzle readPuzzleArgument(const std::string& path, std::istream& in, std::ostrea
 // A game with that puzzle on its board, with fresh options.
 Game gameOfArgument(const std::string& path, std::istream& in, std::ostream& err);
 
-// Hands each puzzle line of path ("-" for in) to handle, for as long as out can be written;
+// What a command prints for one puzzle of a file. Each thread makes its own, so that it may keep
+// a game from one puzzle to the next.
+using PuzzleText = std::function<std::string(const Puzzle&)>;
+
+// Writes to out the text of each puzzle line of path ("-" for in), made by a PuzzleText of
+// makeText() on jobs threads, in the order of the lines, for as long as out can be written;
 // blank lines and lines beginning with "#" are skipped, and a line that is not a puzzle is
-// reported on err while the others still go on. Returns exitReadError after such a line, else
-// exitOk. Throws ReadError when path cannot be read.
+// reported on err, in its place among the others, while the others still go on. Returns
+// exitReadError after such a line, else exitOk. Throws ReadError when path cannot be read.
 int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
-                      std::ostream& err, const std::function<void(const Puzzle&)>& handle);
+                      std::ostream& err, unsigned jobs,
+                      const std::function<PuzzleText()>& makeText);
+
+// The value of --jobs: how many threads share the work, 1 to 256. Throws UsageError.
+unsigned jobsOption(const std::string& text);
+
+// The --jobs of a command that takes many puzzles with --each (each tells whether it does),
+// else as many as the machine has processors. Throws UsageError for --jobs without --each.
+unsigned eachJobsOption(const CommandArgs& parsed, bool each);
 
 }  // namespace vakkoor
 

@@ -7,6 +7,7 @@
 
 #include "command_args.h"
 #include "exit_codes.h"
+#include "ordered_jobs.h"
 #include "puzzle_series.h"
 
 namespace vakkoor {
@@ -63,13 +64,15 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CommandArgs parsed = parseCommandArgs(args, {{"--level", "een getal"},
                                                        {"--count", "een getal"},
                                                        {"--seed", "een getal"},
-                                                       {"--symmetric", ""}});
+                                                       {"--symmetric", ""},
+                                                       {"--jobs", "een getal"}});
     if (!parsed.operands.empty()) {
         throw UsageError{"generate verwacht geen puzzel"};
     }
     SeriesSettings settings;
     std::uint64_t count = 1;
     std::optional<std::uint64_t> seed;
+    unsigned jobs = processorCount();
     for (const auto& [name, text] : parsed.options) {
         if (name == "--symmetric") {
             settings.symmetric = true;
@@ -77,15 +80,17 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out) {
             settings.level = levelOption(text);
         } else if (name == "--count") {
             count = countOption(text, maxGenerated);
+        } else if (name == "--jobs") {
+            jobs = jobsOption(text);
         } else {
             seed = seedOption(text);
         }
     }
     settings.seed = seed ? *seed : freshSeed();
-    PuzzleSeries series(settings);
-    for (std::uint64_t made = 0; made < count && out; ++made) {
-        out << fillingLine(series.next()) << std::endl;
-    }
+    makeSeries(settings, count, jobs, [&out](const Filling& puzzle) {
+        out << fillingLine(puzzle) << std::endl;
+        return static_cast<bool>(out);
+    });
     return exitOk;
 }
 

@@ -10,8 +10,9 @@
 
 namespace vakkoor {
 
-// args: "generate" [--level L] [--count N] [--seed S] [--symmetric]. Prints N puzzles of level
-// L as 81-character lines, "." for an empty cell; the same seed gives the same puzzles.
+// args: "generate" [--level L] [--count N] [--seed S] [--symmetric] [--jobs J]. Prints N
+// puzzles of level L as 81-character lines, "." for an empty cell, made on J threads (default
+// one per processor); the same seed gives the same puzzles, whatever J.
 // Throws UsageError.
 int generateCommand(const std::vector<std::string>& args, std::ostream& out);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rate_command.h"
 
+#include <algorithm>
 #include <ostream>
+#include <sstream>
 
 #include "exit_codes.h"
 #include "command_args.h"
@@ -26,16 +28,23 @@ void printRating(const Rating& rating, std::ostream& out) {
 
 int rateCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-    const CommandArgs parsed = parseCommandArgs(args, {{"--each", "een bestand"}});
-    if (parsed.has("--each")) {
+    const CommandArgs parsed =
+        parseCommandArgs(args, {{"--each", "een bestand"}, {"--jobs", "een getal"}});
+    const auto each = std::find_if(parsed.options.begin(), parsed.options.end(),
+                                   [](const auto& option) { return option.first == "--each"; });
+    const unsigned jobs = eachJobsOption(parsed, each != parsed.options.end());
+    if (each != parsed.options.end()) {
         if (!parsed.operands.empty()) {
             throw UsageError{"rate verwacht --each of een puzzel, niet beide"};
         }
-        return forEachPuzzleLine(parsed.options.front().second, in, out, err,
-                                 [&](const Puzzle& puzzle) {
-                                     printRating(ratePuzzle(puzzle.givens()), out);
-                                     out << '\n';
-                                 });
+        return forEachPuzzleLine(each->second, in, out, err, jobs, [] {
+            return [](const Puzzle& puzzle) {
+                std::ostringstream text;
+                printRating(ratePuzzle(puzzle.givens()), text);
+                text << '\n';
+                return text.str();
+            };
+        });
     }
     if (parsed.operands.size() != 1) {
         throw UsageError{"rate verwacht precies een puzzel"};

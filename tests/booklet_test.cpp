@@ -111,6 +111,18 @@ bool solves(const QString& solution, const QString& line) {
     return true;
 }
 
+// The bytes of a PDF file without the time it was made, the only part that differs between two
+// runs.
+QByteArray timelessPdf(const QString& path) {
+    QByteArray bytes = contents(path);
+    const QByteArray key("/CreationDate (");
+    const qsizetype start = bytes.indexOf(key);
+    if (start >= 0) {
+        bytes.remove(start, bytes.indexOf(')', start) + 1 - start);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class BookletTest : public QObject {
@@ -254,6 +266,43 @@ class BookletTest : public QObject {
         }
     }
 
+    void oneAndEightThreadsMakeTheSameBooklet() {
+        QTemporaryDir home;
+        const QString collection = home.filePath(QStringLiteral("lijst.txt"));
+        std::string lines;
+        for (const std::string& line : readCollection("norvig_top95.txt")) {
+            lines += line + "\n";
+        }
+        writeBytes(collection, QByteArray::fromStdString(lines));
+        const QStringList bookletArgs[] = {
+            {"--level", "3", "--count", "24", "--seed", "4", "--solutions"},
+            {"--level", "1", "--count", "9", "--seed", "5", "--symmetric", "--per-page", "4"},
+            {"--each", collection, "--solutions"},
+        };
+        for (const QStringList& args : bookletArgs) {
+            const QString one = home.filePath(QStringLiteral("een.pdf"));
+            const QString eight = home.filePath(QStringLiteral("acht.pdf"));
+            QCOMPARE(runVakkoor(QStringList{"--boekje", one, "--jobs", "1"} + args, home).status,
+                     0);
+            QCOMPARE(runVakkoor(QStringList{"--boekje", eight, "--jobs=8"} + args, home).status, 0);
+            QVERIFY(pdfPageCount(one) >= 2);
+            QCOMPARE(timelessPdf(eight), timelessPdf(one));
+        }
+        // The first puzzle without one solution is the one reported, whatever the threads.
+        const std::vector<std::string> multi = readCollection("multi_solution.txt");
+        const std::vector<std::string> none = readCollection("no_solution.txt");
+        writeBytes(collection, QByteArray::fromStdString(lines.substr(0, 82 * 5) + multi[0] + "\n" +
+                                                         none[0] + "\n" + lines));
+        for (const char* jobs : {"1", "8"}) {
+            const Run run = runVakkoor({"--boekje", home.filePath(QStringLiteral("fout.pdf")),
+                                        "--each", collection, "--jobs", jobs},
+                                       home);
+            QCOMPARE(run.status, 2);
+            QCOMPARE(run.err, QStringLiteral("leesfout: ") + collection +
+                                  QStringLiteral(": puzzel 6 heeft meer dan één oplossing\n"));
+        }
+    }
+
     void refusalsLeaveAnExistingBookletAlone_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
@@ -268,6 +317,9 @@ class BookletTest : public QObject {
             "vakkoor: --count verwacht een geheel getal van 1 tot 1000\n\n");
         row("count 1001", {"--boekje", "UIT", "--count", "1001"}, 1,
             "vakkoor: --count verwacht een geheel getal van 1 tot 1000\n\n");
+        row("jobs 0", {"--boekje", "UIT", "--jobs", "0"}, 1,
+            "vakkoor: --jobs verwacht een geheel getal van 1 tot 256\n\n");
+        row("jobs without a booklet", {"--jobs", "2"}, 1, "vakkoor: --jobs hoort bij --boekje\n\n");
         row("per page 3", {"--boekje", "UIT", "--per-page", "3"}, 1,
             "vakkoor: --per-page verwacht 1, 2, 4 of 6\n\n");
         row("level 5", {"--boekje", "UIT", "--level", "5"}, 1,

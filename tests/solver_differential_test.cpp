@@ -182,6 +182,9 @@ const Scenario scenarios[] = {
          }
      },
      12, true},
+    // Fewer givens than any puzzle with one solution has; with fewer still, or with changes
+    // between presses, the step-by-step search takes minutes.
+    {"FewerThanSeventeenGivens", 100, 12, 5, nullptr, 4, false},
     {"BoardsWithoutFreeCells", 500, 81, 0,
      [](BoardMaker& maker, Board& board) {
          for (int changed = maker.below(3); changed > 0; --changed) {

@@ -15,6 +15,7 @@
 #include "game.h"
 #include "generate_command.h"
 #include "io_unit.h"
+#include "ordered_jobs.h"
 #include "puzzle_picture.h"
 
 namespace vakkoor {
@@ -42,6 +43,9 @@ const OnlyOption bookletOnlyOptions[] = {
     {"per-page", "N", "met --boekje: puzzels per bladzijde, 1, 2, 4 of 6 (standaard 6)"},
     {"solutions", "", "met --boekje: de oplossingen klein op de laatste bladzijden"},
     {"each", "BESTAND", "met --boekje: de puzzels van BESTAND in plaats van nieuwe"},
+    {"jobs", "J",
+     "met --boekje: maakt en beoordeelt J puzzels tegelijk (1 tot 256, standaard een per "
+     "processor); het boekje blijft hetzelfde"},
 };
 
 // The columns and rows of a page with perPage pictures.
@@ -113,27 +117,47 @@ BookletPuzzle ratedPuzzle(const Filling& givens, const std::string& source, std:
     return {givens, rating.level, rating.solution};
 }
 
-std::vector<BookletPuzzle> newPuzzles(const SeriesSettings& settings, std::uint64_t count) {
-    PuzzleSeries series(settings);
+// The puzzles rated on jobs threads, in their order; the first without one solution, in that
+// order, is the fault.
+std::vector<BookletPuzzle> ratedPuzzles(const std::vector<Filling>& givens,
+                                        const std::string& source, unsigned jobs) {
     std::vector<BookletPuzzle> puzzles;
-    for (std::uint64_t made = 0; made < count; ++made) {
-        puzzles.push_back(ratedPuzzle(series.next(), "nieuwe puzzel", puzzles.size() + 1));
-    }
+    std::size_t drawn = 0;
+    runInOrder(
+        jobs, 4 * std::size_t{jobs},
+        [&]() -> std::optional<std::size_t> {
+            return drawn < givens.size() ? std::optional(drawn++) : std::nullopt;
+        },
+        [&] { return [&](std::size_t i) { return ratedPuzzle(givens[i], source, i + 1); }; },
+        [&](BookletPuzzle puzzle) {
+            puzzles.push_back(std::move(puzzle));
+            return true;
+        });
     return puzzles;
 }
 
-std::vector<BookletPuzzle> collectionPuzzles(const std::string& path) {
+std::vector<BookletPuzzle> newPuzzles(const SeriesSettings& settings, std::uint64_t count,
+                                      unsigned jobs) {
+    std::vector<Filling> givens;
+    makeSeries(settings, count, jobs, [&givens](const Filling& puzzle) {
+        givens.push_back(puzzle);
+        return true;
+    });
+    return ratedPuzzles(givens, "nieuwe puzzel", jobs);
+}
+
+std::vector<BookletPuzzle> collectionPuzzles(const std::string& path, unsigned jobs) {
     const PuzzleList collection = readPuzzles(path, maxBookletPuzzles + 1);
     if (collection.size() > maxBookletPuzzles) {
         throw ReadError(path, "meer dan " + std::to_string(maxBookletPuzzles) +
                                   " puzzels; een boekje heeft er ten hoogste " +
                                   std::to_string(maxBookletPuzzles));
     }
-    std::vector<BookletPuzzle> puzzles;
+    std::vector<Filling> givens;
     for (const Puzzle& puzzle : collection) {
-        puzzles.push_back(ratedPuzzle(puzzle.givens(), path, puzzles.size() + 1));
+        givens.push_back(puzzle.givens());
     }
-    return puzzles;
+    return ratedPuzzles(givens, path, jobs);
 }
 
 // The booklet's PDF: the puzzles perPage to a page, then with solutions asked their solutions.
@@ -227,14 +251,15 @@ BookletRequest bookletRequest(const QCommandLineParser& parser) {
         request.perPage = std::stoi(perPage);
     }
     request.solutions = isSet("solutions");
+    request.jobs = isSet("jobs") ? jobsOption(text("jobs")) : processorCount();
     return request;
 }
 
 int makeBooklet(const BookletRequest& request) {
     try {
-        const std::vector<BookletPuzzle> puzzles = request.collection.empty()
-                                                       ? newPuzzles(request.series, request.count)
-                                                       : collectionPuzzles(request.collection);
+        const std::vector<BookletPuzzle> puzzles =
+            request.collection.empty() ? newPuzzles(request.series, request.count, request.jobs)
+                                       : collectionPuzzles(request.collection, request.jobs);
         writeFileSafely(request.output,
                         bookletPdf(puzzles, request.perPage, request.solutions).toStdString());
     } catch (const ReadError& e) {

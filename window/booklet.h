@@ -24,6 +24,7 @@ struct BookletRequest {
     std::uint64_t count = 6;
     int perPage = 6;  // 1, 2, 4 or 6
     bool solutions = false;
+    unsigned jobs = 1;  // threads that make and rate the puzzles; any number gives the same booklet
 };
 
 // The booklet's options on the program's command line: --boekje OUT and those only a booklet

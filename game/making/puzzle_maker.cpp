@@ -74,30 +74,24 @@ bool fillRandomly(PartialGrid& grid, PuzzleRandom& random) {
     return false;
 }
 
-}  // namespace
-
-Filling randomSolution(PuzzleRandom& random) {
-    PartialGrid grid;
-    fillRandomly(grid, random);
-    return grid.digits();
+PuzzleDraw drawOrder(const Filling& solution, bool symmetric, PuzzleRandom& random) {
+    PuzzleDraw draw{solution, {}, symmetric ? 41 : 81, symmetric};
+    for (int c = 0; c < draw.cellCount; ++c) {
+        draw.cells[c] = c;
+    }
+    random.shuffle(draw.cells.data(), static_cast<std::size_t>(draw.cellCount));
+    return draw;
 }
 
-Filling minimalPuzzle(const Filling& solution, bool symmetric, PuzzleRandom& random) {
-    // With symmetric only the cells up to the centre are drawn; each stands for its partner too.
-    int cells[81];
-    const int count = symmetric ? 41 : 81;
-    for (int c = 0; c < count; ++c) {
-        cells[c] = c;
-    }
-    random.shuffle(cells, static_cast<std::size_t>(count));
-    Filling puzzle = solution;
+Filling thinnedPuzzle(const PuzzleDraw& draw) {
+    Filling puzzle = draw.solution;
     // A given that cannot go now cannot go later either: fewer givens never mean fewer
     // solutions, so one pass leaves a minimal puzzle.
-    for (int i = 0; i < count; ++i) {
-        const int c = cells[i];
+    for (int i = 0; i < draw.cellCount; ++i) {
+        const int c = draw.cells[i];
         Filling thinner = puzzle;
         thinner[c] = 0;
-        if (symmetric) {
+        if (draw.symmetric) {
             thinner[halfTurn(c)] = 0;
         }
         if (countSolutions(thinner).count == 1) {
@@ -107,11 +101,36 @@ Filling minimalPuzzle(const Filling& solution, bool symmetric, PuzzleRandom& ran
     return puzzle;
 }
 
+}  // namespace
+
+Filling randomSolution(PuzzleRandom& random) {
+    PartialGrid grid;
+    fillRandomly(grid, random);
+    return grid.digits();
+}
+
+Filling minimalPuzzle(const Filling& solution, bool symmetric, PuzzleRandom& random) {
+    return thinnedPuzzle(drawOrder(solution, symmetric, random));
+}
+
+PuzzleDraw drawPuzzle(bool symmetric, PuzzleRandom& random) {
+    const Filling solution = randomSolution(random);
+    return drawOrder(solution, symmetric, random);
+}
+
+std::optional<Filling> puzzleOfLevel(const PuzzleDraw& draw, int level) {
+    const Filling puzzle = thinnedPuzzle(draw);
+    if (levelUpTo(puzzle, level) == level) {
+        return puzzle;
+    }
+    return std::nullopt;
+}
+
 std::optional<Filling> makePuzzle(int level, bool symmetric, PuzzleRandom& random,
                                   const std::atomic<bool>& cancel) {
     while (!cancel.load()) {
-        const Filling puzzle = minimalPuzzle(randomSolution(random), symmetric, random);
-        if (levelUpTo(puzzle, level) == level) {
+        const std::optional<Filling> puzzle = puzzleOfLevel(drawPuzzle(symmetric, random), level);
+        if (puzzle) {
             return puzzle;
         }
     }

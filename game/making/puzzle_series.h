@@ -5,10 +5,10 @@
 #define VAKKOOR_GAME_PUZZLE_SERIES_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "filling.h"
-#include "puzzle_random.h"
 #include "rating.h"
 
 namespace vakkoor {
@@ -19,17 +19,11 @@ struct SeriesSettings {
     bool symmetric = false;
 };
 
-class PuzzleSeries {
-  public:
-    explicit PuzzleSeries(const SeriesSettings& settings);
-
-    // The next minimal puzzle of the level, with one solution.
-    Filling next();
-
-  private:
-    SeriesSettings settings_;
-    PuzzleRandom random_;
-};
+// Hands the first count puzzles of the series to take, in order: minimal puzzles of the level,
+// each with one solution. jobs threads make them, and every number of jobs gives the same
+// puzzles. take answers false to stop early.
+void makeSeries(const SeriesSettings& settings, std::uint64_t count, unsigned jobs,
+                const std::function<bool(const Filling&)>& take);
 
 // A seed from the system's random source, for a series that need not come again.
 std::uint64_t freshSeed();

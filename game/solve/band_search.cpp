@@ -105,8 +105,20 @@ int countBandFillings(const BandCandidates& start, int limit, Filling& first,
     return portable::BandSearch(limit, first).run(start);
 }
 
+BandCountBuild fastestBandCountBuild() {
+#if VAKKOOR_BAND_COUNT_X86_64_V3
+    __builtin_cpu_init();
+    // Measured on the count alone: on a Xeon the build for AVX2 and BMI2 took 5 to 7% less
+    // time, on an AMD EPYC 1 to 11% more, with fewer instructions on both.
+    if (__builtin_cpu_supports("x86-64-v3") && !__builtin_cpu_is("amd")) {
+        return BandCountBuild::x86_64_v3;
+    }
+#endif
+    return BandCountBuild::portable;
+}
+
 int countBandFillings(const BandCandidates& start, int limit, Filling& first) {
-    static const BandCountBuild fastest = bandCountBuildsHere().back();
+    static const BandCountBuild fastest = fastestBandCountBuild();
     return countBandFillings(start, limit, first, fastest);
 }
 

@@ -42,8 +42,11 @@ int countBandFillings(const BandCandidates& start, int limit, Filling& first);
 // and BMI2 (x86-64-v3). Both give the same answers.
 enum class BandCountBuild : std::uint8_t { portable, x86_64_v3 };
 
-// The builds this processor runs, the fastest last.
+// The builds this processor runs.
 std::vector<BandCountBuild> bandCountBuildsHere();
+
+// The build that runs fastest on this processor's kind, as measured; the solver takes it.
+BandCountBuild fastestBandCountBuild();
 
 // The count as a given build of it makes it; build must be one of bandCountBuildsHere().
 int countBandFillings(const BandCandidates& start, int limit, Filling& first, BandCountBuild build);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fill_search.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "band_search.h"
@@ -36,6 +37,12 @@ struct Grid {
     std::uint32_t stale[9];
 };
 
+// The fillings a walk in cell order met, in that order.
+struct MetInOrder {
+    Filling fillings[2];
+    int count = 0;
+};
+
 // Where the search tree splits least: the undecided cell with the fewest digits left, or a digit
 // with fewer places left in a unit that must hold it. Among cells with two digits, the one that
 // sees the most undecided cells, whose choice settles the most.
@@ -44,6 +51,10 @@ struct Branch {
     int digit = 0;  // or over the places of this digit
     CellBits places = 0;
 };
+
+// How many dead ends a walk in cell order may meet before a search that first counts takes over:
+// on sparse and many-solution boards 16 to 256 gave the same time.
+constexpr int walkDeadEnds = 64;
 
 class Search {
   public:
@@ -58,8 +69,15 @@ class Search {
     int count(const Grid& grid, int limit, Filling& first) const;
     // The first filling in cell order below a propagated grid that holds the filling witness.
     Filling firstInOrder(Grid grid, Filling witness) const;
+    // The first fillings in cell order below a propagated grid, up to limit (1 or 2), by a plain
+    // walk in cell order; false when the walk met more than deadEnds dead ends, and then met
+    // holds those it met before, the first of them still the first in order.
+    bool walkInOrder(const Grid& grid, int limit, int deadEnds, MetInOrder& met) const;
 
   private:
+    // Walks as walkInOrder does, trying the digits of the first undecided cell in order and so
+    // on down, backing up from each dead end; false once deadEndsLeft runs out.
+    bool walkOn(const Grid& grid, int limit, int& deadEndsLeft, MetInOrder& met) const;
     bool nakedSingles(Grid& grid, bool& changed) const;
     bool hiddenSingles(Grid& grid, bool& changed) const;
     bool applyBound(Grid& grid, bool& changed) const;
@@ -416,6 +434,31 @@ int Search::count(const Grid& grid, int limit, Filling& first) const {
     return found;
 }
 
+bool Search::walkOn(const Grid& grid, int limit, int& deadEndsLeft, MetInOrder& met) const {
+    if (grid.undecided == 0) {
+        met.fillings[met.count++] = fillingOf(grid);
+        return true;
+    }
+    const int c = lowestCell(grid.undecided);
+    for (unsigned rest = digitsOf(grid, c); rest != 0 && met.count < limit; rest &= rest - 1) {
+        Grid child = grid;
+        decide(child, c, lowestBit(rest));
+        const int before = met.count;
+        if (propagate(child) && !walkOn(child, limit, deadEndsLeft, met)) {
+            return false;
+        }
+        if (met.count == before && --deadEndsLeft < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Search::walkInOrder(const Grid& grid, int limit, int deadEnds, MetInOrder& met) const {
+    met.count = 0;
+    return walkOn(grid, limit, deadEnds, met);
+}
+
 // Walks down the open cells in order; at each, every digit below the witness's is tried by a
 // search in any order, which only decides whether a filling lies below it.
 Filling Search::firstInOrder(Grid grid, Filling witness) const {
@@ -441,6 +484,10 @@ Filling Search::firstInOrder(Grid grid, Filling witness) const {
     return fillingOf(grid);
 }
 
+// Fewer givens never leave a single solution; there a walk in cell order meets the first two
+// fillings with few dead ends, where a count in any order meets many.
+constexpr int fewestGivensOfOneSolution = 17;
+
 // The number of fillings up to two; the first one found goes to first.
 int countUpToTwo(const FillProblem& problem, Filling& first) {
     if (problem.boundCells.empty()) {
@@ -457,6 +504,23 @@ int countUpToTwo(const FillProblem& problem, Filling& first) {
 }  // namespace
 
 FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
+    if (std::count(problem.open.begin(), problem.open.end(), false) < fewestGivensOfOneSolution) {
+        const Search search(problem);
+        Grid grid = search.start();
+        if (!search.propagate(grid)) {
+            return {};
+        }
+        MetInOrder met;
+        if (search.walkInOrder(grid, 2, walkDeadEnds, met)) {
+            if (met.count == 0) {
+                return {};
+            }
+            if (met.count == 1) {
+                return {met.fillings[0], true, std::nullopt};
+            }
+            return {met.fillings[0], false, met.fillings[1]};
+        }
+    }
     Filling first;
     const int found = countUpToTwo(problem, first);
     if (found == 0) {
@@ -464,12 +528,23 @@ FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem) {
     }
     // A lone filling is the first in any order.
     if (found == 1) {
-        return {first, true};
+        return {first, true, std::nullopt};
     }
     const Search search(problem);
     Grid grid = search.start();
     search.propagate(grid);  // cannot fail: fillings lie below
-    return {search.firstInOrder(grid, first), false};
+    // Where fillings abound, a plain walk in cell order seldom meets a dead end and finds the
+    // first at once, and often the next one soon after; the first it meets is the first in order
+    // even when it is cut short later.
+    MetInOrder met;
+    search.walkInOrder(grid, 2, walkDeadEnds, met);
+    if (met.count == 2) {
+        return {met.fillings[0], false, met.fillings[1]};
+    }
+    if (met.count == 1) {
+        return {met.fillings[0], false, std::nullopt};
+    }
+    return {search.firstInOrder(grid, first), false, std::nullopt};
 }
 
 std::optional<Filling> firstFilling(const FillProblem& problem) {

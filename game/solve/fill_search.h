@@ -35,10 +35,12 @@ std::optional<Filling> firstFilling(const FillProblem& problem);
 struct FirstFilling {
     std::optional<Filling> filling;  // as firstFilling gives it
     bool alone = false;              // true when the problem has no other filling
+    std::optional<Filling> next;     // the filling after it in order, when the search met it
 };
 
 // The first filling and whether it is the only one, at the cost of the first alone: the search
-// counts up to two fillings in any order before it looks for the first in order.
+// counts up to two fillings in any order before it looks for the first in order, or on a board
+// of few givens walks in order to the first two.
 FirstFilling firstFillingAndWhetherAlone(const FillProblem& problem);
 
 }  // namespace vakkoor

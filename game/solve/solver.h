@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board.h"
+#include "filling.h"
 
 namespace vakkoor {
 
@@ -41,6 +42,12 @@ class Solver {
     Search search_;
     // A press that found the only solution left already did the proof the next would repeat.
     std::optional<Board> lastOfItsPuzzle_;
+    // A press that met the solution after the one it shows already found the next press's.
+    struct ShownWithNext {
+        Board shown;
+        Filling next;
+    };
+    std::optional<ShownWithNext> shownWithNext_;
 };
 
 // The reference search, step by step in cell and digit order, with no pruning at all.

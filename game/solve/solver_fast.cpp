@@ -150,6 +150,9 @@ SolveState Solver::show(Board& board, const FirstFilling& found) {
     if (found.alone) {
         lastOfItsPuzzle_ = board;
     }
+    if (found.next) {
+        shownWithNext_ = ShownWithNext{board, *found.next};
+    }
     return SolveState::ssFound;
 }
 
@@ -163,6 +166,9 @@ SolveState Solver::solve(Board& board, SolveState state) {
     // A remembered board had no repeated digit.
     if (state == SolveState::ssFound && lastOfItsPuzzle_ && sameBoard(*lastOfItsPuzzle_, board)) {
         return noSolution(board);
+    }
+    if (state == SolveState::ssFound && shownWithNext_ && sameBoard(shownWithNext_->shown, board)) {
+        return show(board, {shownWithNext_->next, false, std::nullopt});
     }
     if (state == SolveState::ssFresh) {
         return freshStart(board);
