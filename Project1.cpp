@@ -13,8 +13,8 @@
 
 #include "Unit1.h"
 #include "booklet.h"
-#include "command_args.h"
 #include "exit_codes.h"
+#include "program_options.h"
 #include "qt_translations.h"
 
 namespace {

@@ -98,8 +98,6 @@ struct LineOutput {
     std::optional<std::string> fault;
 };
 
-constexpr unsigned maxJobs = 256;
-
 }  // namespace
 
 int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
@@ -144,15 +142,6 @@ int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& o
         return static_cast<bool>(out);
     });
     return status;
-}
-
-unsigned jobsOption(const std::string& text) {
-    if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos || std::stoul(text) == 0 ||
-        std::stoul(text) > maxJobs) {
-        throw UsageError{"--jobs verwacht een geheel getal van 1 tot " + std::to_string(maxJobs)};
-    }
-    return static_cast<unsigned>(std::stoul(text));
 }
 
 unsigned eachJobsOption(const CommandArgs& parsed, bool each) {

@@ -11,13 +11,9 @@
 
 #include "game.h"
 #include "io_unit.h"
+#include "program_options.h"
 
 namespace vakkoor {
-
-// Wrong arguments; the tool prints the reason and the usage text.
-struct UsageError {
-    std::string reason;
-};
 
 // An option a command knows: "--name", with a value when valueName is not empty.
 struct KnownOption {
@@ -61,9 +57,6 @@ using PuzzleText = std::function<std::string(const Puzzle&)>;
 int forEachPuzzleLine(const std::string& path, std::istream& in, std::ostream& out,
                       std::ostream& err, unsigned jobs,
                       const std::function<PuzzleText()>& makeText);
-
-// The value of --jobs: how many threads share the work, 1 to 256. Throws UsageError.
-unsigned jobsOption(const std::string& text);
 
 // The --jobs of a command that takes many puzzles with --each (each tells whether it does),
 // else as many as the machine has processors. Throws UsageError for --jobs without --each.

@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "command_args.h"
 #include "exit_codes.h"
 #include "game.h"
-#include "generate_command.h"
 #include "io_unit.h"
 #include "ordered_jobs.h"
+#include "program_options.h"
 #include "puzzle_picture.h"
 
 namespace vakkoor {

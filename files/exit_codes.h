@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exit statuses of the console tool.
-#ifndef VAKKOOR_CLI_EXIT_CODES_H
-#define VAKKOOR_CLI_EXIT_CODES_H
+// Exit statuses of both programs when they run without a window: the console tool and the
+// booklet.
+#ifndef VAKKOOR_FILES_EXIT_CODES_H
+#define VAKKOOR_FILES_EXIT_CODES_H
 
 namespace vakkoor {
 
