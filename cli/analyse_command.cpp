@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "exit_codes.h"
 #include "command_args.h"
+#include "exit_codes.h"
 #include "game_unit.h"
 
 namespace vakkoor {

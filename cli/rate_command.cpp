@@ -5,8 +5,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "exit_codes.h"
 #include "command_args.h"
+#include "exit_codes.h"
 #include "game_unit.h"
 #include "io_unit.h"
 #include "rating.h"

@@ -93,7 +93,8 @@ std::optional<std::string> field(const std::string& line, const std::string& key
 }
 
 std::optional<unsigned long> number(const std::string& text, unsigned long most) {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
     const unsigned long value = std::stoul(text);
@@ -183,7 +184,8 @@ std::string gameFileText(const KeptGame& kept) {
     out << "opties ";
     for (std::uint8_t nr = 1; nr <= 81; ++nr) {
         const Mask options = state.board.at(nr).options;
-        out << hexDigits[options >> 8 & 15] << hexDigits[options >> 4 & 15] << hexDigits[options & 15];
+        out << hexDigits[options >> 8 & 15] << hexDigits[options >> 4 & 15]
+            << hexDigits[options & 15];
     }
     out << '\n';
     out << "oplosser " << static_cast<int>(state.solveState) << ' ' << state.solutionCount << '\n';
@@ -293,9 +295,9 @@ std::string readGame(const std::string& text, KeptGame& kept) {
     PuzzleList puzzles;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& line = lines[fixedLines - 1 + i];
-        const std::optional<Puzzle> puzzle =
-            line.size() == 163 && line[81] == ' ' ? readPuzzle(line.substr(0, 81), line.substr(82))
-                                                   : std::nullopt;
+        const std::optional<Puzzle> puzzle = line.size() == 163 && line[81] == ' '
+                                                 ? readPuzzle(line.substr(0, 81), line.substr(82))
+                                                 : std::nullopt;
         // A collection holds the puzzles as they were read: givens and the player's digits.
         if (!puzzle || holdsSolverDigits(*puzzle)) {
             return "puzzel " + std::to_string(i + 1) + " van de verzameling klopt niet";

@@ -33,8 +33,9 @@ GameState gameInPlay() {
     while (optionCount(game.board().at(other).options) < 2) {
         ++other;
     }
-    EXPECT_TRUE(game.removeOption(other, static_cast<std::uint8_t>(lowestBit(game.board().at(other).options)),
-                                  Mode::modePlay));
+    EXPECT_TRUE(game.removeOption(
+        other, static_cast<std::uint8_t>(lowestBit(game.board().at(other).options)),
+        Mode::modePlay));
     return game.state();
 }
 

@@ -152,9 +152,8 @@ TEST(HintTest, NoneWhereTheBoardCannotLeadToTheSolution) {
 TEST(HintTest, NoneWithoutAUniqueSolution) {
     Board empty{};
     empty.clear();
-    for (const Board& board :
-         {empty, boardWithGivens(readCollection("multi_solution.txt").front()),
-          boardWithGivens(readCollection("no_solution.txt").front())}) {
+    for (const Board& board : {empty, boardWithGivens(readCollection("multi_solution.txt").front()),
+                               boardWithGivens(readCollection("no_solution.txt").front())}) {
         const Hint hint = findHint(board);
         EXPECT_EQ(hint.outcome, HintOutcome::noUniqueSolution);
         EXPECT_EQ(hint.message, "geen tip: de puzzel heeft geen unieke oplossing");

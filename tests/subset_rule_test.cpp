@@ -199,12 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IncompleteUnit{"empty cell", {"12", "34", "56", "78", "9", "", "12", "34", "56"}, 1},
         IncompleteUnit{"digit nowhere, single",
-         {"1", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678",
-          "2345678"},
-         1},
-        IncompleteUnit{"digit nowhere, pair",
-         {"12", "12", "345678", "345678", "345678", "345678", "345678", "345678", "345678"},
-         2}));
+                       {"1", "2345678", "2345678", "2345678", "2345678", "2345678", "2345678",
+                        "2345678", "2345678"},
+                       1},
+        IncompleteUnit{
+            "digit nowhere, pair",
+            {"12", "12", "345678", "345678", "345678", "345678", "345678", "345678", "345678"},
+            2}));
 
 TEST_F(SubsetStepTest, EightSharedDigitsCrossOutTheFirstCellWhole) {
     for (std::uint8_t x = 1; x <= 9; ++x) {

@@ -411,9 +411,8 @@ class WindowClockTest : public QObject {
         pass(second, minutes{2});
         solveLastCell(second);
         // The second is faster: its best time counts the first window's game.
-        QCOMPARE(clockLabel(second),
-                 QStringLiteral("opgelost in 2:00 — beste tijd voor niveau %1")
-                     .arg(levelOf(lastCellOpen)));
+        QCOMPARE(clockLabel(second), QStringLiteral("opgelost in 2:00 — beste tijd voor niveau %1")
+                                         .arg(levelOf(lastCellOpen)));
         QDialog* dialog = openStatistics(first);
         QVERIFY(dialog != nullptr);
         QCOMPARE(tableCell(*dialog, "perNiveau", 0, 1), QStringLiteral("2"));

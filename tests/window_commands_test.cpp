@@ -247,35 +247,34 @@ class WindowCommandsTest : public QObject {
         w.type('4');  // a step to undo, refused all the same
         QStringList enabled;
         const AnalysisScript script(
-            w,
-            {
-                [&] {
-                    const GameState board = w.form->game.state();
-                    for (QKeyCombination key :
-                         {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
-                          QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
-                          Qt::CTRL | Qt::SHIFT | Qt::Key_G, QKeyCombination(Qt::Key_F1),
-                          Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_R,
-                          Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_M}) {
-                        w.form->msglabel->clear();
-                        pressKey(w, key);
-                        QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
-                    }
-                    pressKey(w, Qt::CTRL | Qt::Key_Return);
-                    QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
-                    // A tip has no refusal of its own: outside play mode its key does nothing.
-                    pressKey(w, Qt::CTRL | Qt::Key_H);
-                    QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
-                    QVERIFY(w.form->game.state() == board);
-                    QVERIFY(!w.form->playHelp->mistakesShown());
-                    QVERIFY(!w.form->playHelp->marking());
-                    QTest::keyClick(w.form.get(), Qt::Key_Menu);
-                    QVERIFY(w.form->commandMenu->isVisible());
-                    enabled = enabledEntries(w);
-                    w.form->commandMenu->close();
-                    QVERIFY(chooseFromMenu(w, QStringLiteral("analyse stoppen")));
-                },
-            });
+            w, {
+                   [&] {
+                       const GameState board = w.form->game.state();
+                       for (QKeyCombination key :
+                            {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Delete,
+                             QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_G,
+                             Qt::CTRL | Qt::SHIFT | Qt::Key_G, QKeyCombination(Qt::Key_F1),
+                             Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_R,
+                             Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_M}) {
+                           w.form->msglabel->clear();
+                           pressKey(w, key);
+                           QCOMPARE(w.message(), QStringLiteral("verlaat analyse mode"));
+                       }
+                       pressKey(w, Qt::CTRL | Qt::Key_Return);
+                       QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                       // A tip has no refusal of its own: outside play mode its key does nothing.
+                       pressKey(w, Qt::CTRL | Qt::Key_H);
+                       QCOMPARE(w.message(), QStringLiteral("niet in PLAY mode"));
+                       QVERIFY(w.form->game.state() == board);
+                       QVERIFY(!w.form->playHelp->mistakesShown());
+                       QVERIFY(!w.form->playHelp->marking());
+                       QTest::keyClick(w.form.get(), Qt::Key_Menu);
+                       QVERIFY(w.form->commandMenu->isVisible());
+                       enabled = enabledEntries(w);
+                       w.form->commandMenu->close();
+                       QVERIFY(chooseFromMenu(w, QStringLiteral("analyse stoppen")));
+                   },
+               });
         w.chooseMode(modeAnalyse);
         QVERIFY(!script.overran);
         QCOMPARE(enabled, QStringList({"puzzel kopiëren", "alle cijfers kopiëren", "nieuw spel",

@@ -357,8 +357,8 @@ class WindowFilesTest : public QObject {
                                          .section(QLatin1Char('('), 1)
                                          .chopped(1)
                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const char* name :
-             {"week 3.sdk", "verzameling.txt", "lijst.sdm", "rooster.ss", "foto.png", "scan.tiff"}) {
+        for (const char* name : {"week 3.sdk", "verzameling.txt", "lijst.sdm", "rooster.ss",
+                                 "foto.png", "scan.tiff"}) {
             QVERIFY2(QDir::match(patterns, QString::fromLatin1(name)), name);
         }
         QVERIFY(!QDir::match(patterns, QStringLiteral("brief.odt")));

@@ -14,14 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "form.h"
-#include "play_help.h"
-#include "painting.h"
-#include "paint_box.h"
-#include "modes.h"
-#include "command_guard.h"
 #include "board_geometry.h"
+#include "command_guard.h"
 #include "commands.h"
+#include "form.h"
+#include "modes.h"
+#include "paint_box.h"
+#include "painting.h"
+#include "play_help.h"
 
 namespace vakkoor {
 
@@ -239,7 +239,8 @@ class CellAccessible : public LeafAccessible,
         return name == setFocusAction() ? QStringLiteral("selecteren") : QString();
     }
     void doAction(const QString& name) override {
-        if (name == setFocusAction() && handEdited(form().mode) && !form().commandGuard->refuses()) {
+        if (name == setFocusAction() && handEdited(form().mode) &&
+            !form().commandGuard->refuses()) {
             selectCell(form(), nr);
         }
     }

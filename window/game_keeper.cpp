@@ -23,8 +23,8 @@ constexpr std::size_t maxKeptBytes = 64 * 1024 * 1024;
 // What the start found in the kept game's place.
 struct KeptGameFound {
     std::optional<KeptGame> game;  // a game worth resuming, with its time
-    QString report;                 // what the player is told at the start; empty when all is well
-    bool leftAlone = false;         // the file is no kept game and must not be written over
+    QString report;                // what the player is told at the start; empty when all is well
+    bool leftAlone = false;        // the file is no kept game and must not be written over
 };
 
 KeptGameFound readKeptGame(const QString& path) {

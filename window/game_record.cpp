@@ -102,7 +102,8 @@ std::optional<SolvedRecord> GameRecord::readWithWaiting() {
             &form_, QStringLiteral("Vakkoor"),
             QStringLiteral("De lijst van opgeloste spellen was beschadigd (%1).\nHij is bewaard "
                            "als %2; er begint een nieuwe lijst.")
-                .arg(QString::fromStdString(read.reason), QFile::decodeName(read.setAside.c_str())));
+                .arg(QString::fromStdString(read.reason),
+                     QFile::decodeName(read.setAside.c_str())));
     }
     for (const SolvedGame& game : waiting_) {
         read.record.add(game);

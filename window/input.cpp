@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse and the keyboard on the board: each key and click becomes an operation on the game.
-#include "form.h"
-#include "play_help.h"
-#include "painting.h"
-#include "modes.h"
-#include "drawing.h"
-#include "board_geometry.h"
 #include "accessibility.h"
+#include "board_geometry.h"
+#include "drawing.h"
+#include "form.h"
+#include "modes.h"
+#include "painting.h"
+#include "play_help.h"
 
 namespace vakkoor {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes.h"
 
-#include "form.h"
-#include "painting.h"
-#include "paint_box.h"
-#include "drawing.h"
 #include "board_geometry.h"
+#include "drawing.h"
+#include "form.h"
+#include "paint_box.h"
+#include "painting.h"
 
 namespace vakkoor {
 

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "command_guard.h"
+#include "file_commands.h"
 #include "form.h"
 #include "painting.h"
-#include "file_commands.h"
-#include "command_guard.h"
 #include "puzzle_check.h"
 #include "puzzle_series.h"
 

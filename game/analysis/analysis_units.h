@@ -122,7 +122,9 @@ class UnitOptions {
     Mask inside(Mask positions) const {
         return low_[(positions >> 1) & 15] | high_[positions >> 5];
     }
-    Mask outside(Mask positions) const { return inside(static_cast<Mask>(positions ^ allPositions)); }
+    Mask outside(Mask positions) const {
+        return inside(static_cast<Mask>(positions ^ allPositions));
+    }
 
   private:
     Mask low_[16];   // positions 1..4

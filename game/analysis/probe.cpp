@@ -168,8 +168,7 @@ void Probe::trialPlace(std::uint8_t x, std::uint8_t y, Mask mask) {
             holding |= probePlaces_[u][lowestBit(digits)];
         }
         for (; holding != 0; holding &= holding - 1) {
-            const std::uint8_t nr =
-                memberCell(u, static_cast<std::uint8_t>(lowestBit(holding)));
+            const std::uint8_t nr = memberCell(u, static_cast<std::uint8_t>(lowestBit(holding)));
             const CellPlace& place = boardGeometry.place[nr];
             storeProbeOptions(nr, probeGrid[place.xy.x][place.xy.y] & keep);
         }
@@ -218,7 +217,7 @@ bool Probe::trialStartReduces(std::uint8_t u, std::uint8_t nr, std::uint8_t d, s
 // reduces with subsets of size k until nothing changes; true when some cell is left without
 // options.
 bool Probe::trialFails(std::uint8_t x, std::uint8_t y, std::uint8_t d, std::uint8_t k,
-                          std::uint8_t& emptyCell, std::uint32_t reducible) {
+                       std::uint8_t& emptyCell, std::uint32_t reducible) {
     std::copy(&gridOptions_[0][0], &gridOptions_[0][0] + 100, &probeGrid[0][0]);
     std::copy(&gridPlaces_[0][0], &gridPlaces_[0][0] + 280, &probePlaces_[0][0]);
     trialPlace(x, y, digitMask(d));

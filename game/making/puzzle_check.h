@@ -15,9 +15,9 @@
 namespace vakkoor {
 
 struct PuzzleCheck {
-    Rating rating;                // of the givens
-    int wrongDigits;              // the player's digits that differ from the one solution
-    std::uint8_t firstWrongCell;  // the lowest cell number among them, 0 for none
+    Rating rating;                          // of the givens
+    int wrongDigits;                        // the player's digits that differ from the one solution
+    std::uint8_t firstWrongCell;            // the lowest cell number among them, 0 for none
     std::optional<RepeatedGiven> repeated;  // two equal givens in a unit, the first of them
 };
 

@@ -17,8 +17,8 @@ class PartialGrid {
     const Filling& digits() const { return digits_; }
     bool empty(int c) const { return digits_[c] == 0; }
     Mask free(int c) const {
-        return static_cast<Mask>(allOptions & ~(used[rowUnit(c)] | used[colUnit(c)] |
-                                                used[groupUnit(c)]));
+        return static_cast<Mask>(allOptions &
+                                 ~(used[rowUnit(c)] | used[colUnit(c)] | used[groupUnit(c)]));
     }
     void set(int c, std::uint8_t d) {
         digits_[c] = d;

@@ -34,8 +34,7 @@ class Game {
   public:
     // An empty board, as "wissen" leaves it; "oplossen" runs search; at most historyLimit steps
     // can be undone.
-    explicit Game(Search search = Search::fast,
-                  std::size_t historyLimit = History::defaultLimit);
+    explicit Game(Search search = Search::fast, std::size_t historyLimit = History::defaultLimit);
 
     const Board& board() const { return board_; }
     // The board in place, for an analysis that works on it; see beginAnalysis().

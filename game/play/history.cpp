@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history.h"
 
-
 namespace vakkoor {
 
 namespace {
@@ -20,8 +19,8 @@ bool operator==(const GameState& a, const GameState& b) {
             }
         }
     }
-    return a.solveState == b.solveState && a.solutionCount == b.solutionCount &&
-           a.file == b.file && a.collection == b.collection;
+    return a.solveState == b.solveState && a.solutionCount == b.solutionCount && a.file == b.file &&
+           a.collection == b.collection;
 }
 
 bool operator!=(const GameState& a, const GameState& b) {

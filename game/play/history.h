@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history behind "ongedaan maken" and "opnieuw doen". Every change the user makes is one
 // step, kept as the whole game state before it: the board with its digits, kinds and options,
-// the solver's state and count, the file's label and the collection with the place in it. Undoing a step
-// puts back what the step touched; a new step drops the steps that could be redone.
+// the solver's state and count, the file's label and the collection with the place in it. Undoing a
+// step puts back what the step touched; a new step drops the steps that could be redone.
 #ifndef VAKKOOR_GAME_HISTORY_H
 #define VAKKOOR_GAME_HISTORY_H
 
