@@ -4,11 +4,15 @@
 
 namespace vakkoor {
 
-// Tries the subsets of every size on every unit, in that order; true when one found a step.
-bool Analysis::subsetPhase() {
-    for (std::uint8_t k = 1; k <= 4; ++k) {
-        for (std::uint8_t u = 1; u <= 27; ++u) {
-            if (subsets.subsetStep(k, u)) {
+namespace {
+
+// Tries find(i, j) for i from 1 to outer and, within each, j from 1 to inner; true at the first
+// that found a step.
+template <typename Find>
+bool firstFinding(std::uint8_t outer, std::uint8_t inner, Find find) {
+    for (std::uint8_t i = 1; i <= outer; ++i) {
+        for (std::uint8_t j = 1; j <= inner; ++j) {
+            if (find(i, j)) {
                 return true;
             }
         }
@@ -16,26 +20,23 @@ bool Analysis::subsetPhase() {
     return false;
 }
 
+}  // namespace
+
+// The subsets of every size on every unit, size by size.
+bool Analysis::subsetPhase() {
+    return firstFinding(
+        4, 27, [this](std::uint8_t k, std::uint8_t u) { return subsets.subsetStep(k, u); });
+}
+
+// The three triples of every row, row by row; then of every column.
 bool Analysis::rowTriplePhase() {
-    for (std::uint8_t r = 1; r <= 9; ++r) {
-        for (std::uint8_t t = 1; t <= 3; ++t) {
-            if (triples.rowTriple(t, r)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return firstFinding(9, 3,
+                        [this](std::uint8_t r, std::uint8_t t) { return triples.rowTriple(t, r); });
 }
 
 bool Analysis::colTriplePhase() {
-    for (std::uint8_t c = 1; c <= 9; ++c) {
-        for (std::uint8_t t = 1; t <= 3; ++t) {
-            if (triples.colTriple(c, t)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return firstFinding(9, 3,
+                        [this](std::uint8_t c, std::uint8_t t) { return triples.colTriple(c, t); });
 }
 
 Generator<AnalysisFrame> Analysis::frames() {
