@@ -5,9 +5,11 @@
 #ifndef VAKKOOR_FILES_PICTURE_DIGIT_FEATURES_H
 #define VAKKOOR_FILES_PICTURE_DIGIT_FEATURES_H
 
+#include <array>
 #include <opencv2/core.hpp>
 #include <opencv2/objdetect.hpp>
 #include <optional>
+#include <string>
 
 namespace vakkoor {
 
@@ -26,6 +28,16 @@ struct CellInk {
 // a digit stands and is large enough to be one; none for an empty cell, a cell with only grid
 // lines at its edges, or with marks paler than minContrast grey levels.
 std::optional<CellInk> digitInk(const cv::Mat& cell, double minContrast);
+
+// One cell of a picture's grid as the reader gives it to the classifier.
+struct CutCell {
+    cv::Mat pixels;              // cellSide x cellSide, 8-bit grey, dark ink on light paper
+    std::optional<CellInk> ink;  // none for an empty cell
+};
+
+// The 81 cells of the sudoku in an encoded picture, cut as PictureReader::read cuts them, for
+// measuring other digit readers against the classifier; throws as read does.
+std::array<CutCell, 81> cutCells(const std::string& data);
 
 // The numbers the classifier reads: the mark scaled to a fixed box, as gradients and as pixels,
 // with its proportions.

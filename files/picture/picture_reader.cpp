@@ -453,9 +453,14 @@ cv::Mat cellOf(const cv::Mat& grid, const GridLines& lines, std::size_t i) {
     return cell;
 }
 
+// Marks paler than this below the paper are not ink.
+double minInkContrast(const cv::Mat& grid) {
+    return std::max(20.0, 0.3 * gridContrast(grid));
+}
+
 PictureReading readCells(const cv::Mat& grid, const GridLines& lines,
                          const DigitClassifier& classifier) {
-    const double minContrast = std::max(20.0, 0.3 * gridContrast(grid));
+    const double minContrast = minInkContrast(grid);
     PictureReading reading;
     std::array<std::optional<CellInk>, 81> inks;
     std::vector<double> heights;
@@ -525,8 +530,8 @@ std::optional<std::pair<cv::Mat, GridLines>> sharperGrid(const cv::Mat& work,
     return std::make_pair(grid, found.lines);
 }
 
-PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifier,
-                        const FullPicture& full) {
+// The straightened grid of the sudoku in picture and its lines, dark on light.
+std::pair<cv::Mat, GridLines> findGrid(const cv::Mat& picture, const FullPicture& full) {
     const cv::Mat work = scaledToFit(picture, workSide);
     const cv::Mat find = scaledToFit(work, findSide);
     const float findToWork = static_cast<float>(work.cols) / find.cols;
@@ -546,10 +551,10 @@ PictureReading readGrey(const cv::Mat& picture, const DigitClassifier& classifie
             const GridFound found = checkGrid(grid);
             switch (found.check) {
                 case GridCheck::sudoku:
-                    if (const auto sharper = sharperGrid(work, corners, lightOnDark, full)) {
-                        return readCells(sharper->first, sharper->second, classifier);
+                    if (auto sharper = sharperGrid(work, corners, lightOnDark, full)) {
+                        return *std::move(sharper);
                     }
-                    return readCells(grid, found.lines, classifier);
+                    return {grid, found.lines};
                 case GridCheck::otherGrid:
                     otherGrid = true;
                     break;
@@ -595,13 +600,8 @@ int decodeFlags(const PictureHeader& header) {
     return cv::IMREAD_GRAYSCALE;
 }
 
-}  // namespace
-
-PictureReader::PictureReader() : classifier_(std::make_unique<DigitClassifier>()) {}
-
-PictureReader::~PictureReader() = default;
-
-PictureReading PictureReader::read(const std::string& data) const {
+// The grid of the encoded picture in data, refused before decoding when too large or cut short.
+std::pair<cv::Mat, GridLines> gridInPicture(const std::string& data) {
     const PictureHeader header = readPictureHeader(data);
     if (header.width >= maxPictureSide || header.height >= maxPictureSide ||
         std::uint64_t{header.width} * header.height > maxPicturePixels) {
@@ -615,9 +615,31 @@ PictureReading PictureReader::read(const std::string& data) const {
     }
     const int flags = decodeFlags(header);
     const cv::Mat picture = decoded(data, flags);
-    return readGrey(picture, *classifier_, [&] {
+    return findGrid(picture, [&] {
         return flags == cv::IMREAD_GRAYSCALE ? picture : decoded(data, cv::IMREAD_GRAYSCALE);
     });
+}
+
+}  // namespace
+
+PictureReader::PictureReader() : classifier_(std::make_unique<DigitClassifier>()) {}
+
+PictureReader::~PictureReader() = default;
+
+PictureReading PictureReader::read(const std::string& data) const {
+    const auto [grid, lines] = gridInPicture(data);
+    return readCells(grid, lines, *classifier_);
+}
+
+std::array<CutCell, 81> cutCells(const std::string& data) {
+    const auto [grid, lines] = gridInPicture(data);
+    const double minContrast = minInkContrast(grid);
+    std::array<CutCell, 81> cells;
+    for (std::size_t i = 0; i < 81; ++i) {
+        cells[i].pixels = cellOf(grid, lines, i).clone();
+        cells[i].ink = digitInk(cells[i].pixels, minContrast);
+    }
+    return cells;
 }
 
 PictureReading PictureReader::readPixels(const std::uint8_t* grey, int width, int height,
@@ -628,7 +650,8 @@ PictureReading PictureReader::readPixels(const std::uint8_t* grey, int width, in
                                  std::to_string(height) + " pixels");
     }
     const cv::Mat picture(height, width, CV_8U, const_cast<std::uint8_t*>(grey), stride);
-    return readGrey(picture, *classifier_, [&] { return picture; });
+    const auto [grid, lines] = findGrid(picture, [&] { return picture; });
+    return readCells(grid, lines, *classifier_);
 }
 
 }  // namespace vakkoor
