@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli_run.h"
+#include "digit_features.h"
 #include "picture_header.h"
 #include "picture_reader.h"
 #include "puzzle_reader.h"
@@ -118,6 +119,26 @@ TEST(PictureReader, DamagedAndFalsePicturesGiveAReason) {
         const std::string failure = readFailure(entry.data);
         EXPECT_NE(failure.find(entry.reason), std::string::npos) << failure;
     }
+}
+
+// The cells cut for measuring other digit readers are those the reader reads: ink exactly where
+// it reads a digit, light on dark turned dark on light, and a picture it refuses refused alike.
+TEST(CutCells, AreTheCellsTheReaderReads) {
+    for (const bool lightOnDark : {false, true}) {
+        const cv::Mat grid = drawnGrid(9, knownLine);
+        const std::string png = encoded(lightOnDark ? cv::Mat(255 - grid) : grid, ".png");
+        const PictureReading reading = PictureReader().read(png);
+        const std::array<CutCell, 81> cells = cutCells(png);
+        for (std::size_t i = 0; i < 81; ++i) {
+            EXPECT_EQ(cells[i].pixels.size(), cv::Size(cellSide, cellSide)) << i;
+            EXPECT_EQ(cells[i].ink.has_value(), reading.digits[i] != 0) << i;
+            if (cells[i].ink) {
+                EXPECT_GT(cells[i].ink->paper, cells[i].ink->ink) << i;
+            }
+        }
+    }
+    const std::string empty = encoded(cv::Mat(300, 300, CV_8U, cv::Scalar(255)), ".png");
+    EXPECT_THROW(cutCells(empty), std::runtime_error);
 }
 
 // Cut short or with one byte spoilt anywhere, a picture of every format is read or refused with
