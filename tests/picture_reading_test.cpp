@@ -121,6 +121,15 @@ TEST(PictureReader, DamagedAndFalsePicturesGiveAReason) {
     }
 }
 
+// Bytes that end inside a picture's signature are no picture, and the reader says so of them as
+// of any text: a 4-byte "RIFF" once ended the program.
+TEST(PictureReader, ACutSignatureIsReadAsText) {
+    for (const std::string data : {"RIFF", "RIFF1234WEB", "\x89PN", "II"}) {
+        EXPECT_FALSE(pictureFormatOf(data).has_value()) << data;
+        EXPECT_THROW(parsePuzzles(data, "stukje"), ReadError) << data;
+    }
+}
+
 // The cells cut for measuring other digit readers are those the reader reads: ink exactly where
 // it reads a digit, light on dark turned dark on light, and a picture it refuses refused alike.
 TEST(CutCells, AreTheCellsTheReaderReads) {

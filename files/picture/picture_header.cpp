@@ -35,8 +35,9 @@ std::uint32_t littleEndian(const std::string& data, std::size_t at, std::size_t 
     return number(data, at, size, false);
 }
 
+// True when data holds text at at; false, not an exception, where data ends before it.
 bool startsWith(const std::string& data, std::size_t at, const std::string& text) {
-    return data.compare(at, text.size(), text) == 0;
+    return at <= data.size() && data.compare(at, text.size(), text) == 0;
 }
 
 PictureHeader pngHeader(const std::string& data) {
