@@ -161,6 +161,9 @@ class Analysis : public AnalysisContext {
     void reset();
 
   private:
+    // Tries the rules in turn on the board as it stands; true when one found a step, described
+    // in step.
+    bool findStep();
     bool subsetPhase();
     bool rowTriplePhase();
     bool colTriplePhase();

@@ -39,70 +39,40 @@ bool Analysis::colTriplePhase() {
                         [this](std::uint8_t c, std::uint8_t t) { return triples.colTriple(c, t); });
 }
 
+bool Analysis::findStep() {
+    // The triples and the probe are tried only on a board the options do not show solved, the
+    // column triples only when the row triples have nothing to show.
+    return subsetPhase() ||
+           (!optionsSolved(grid) && (rowTriplePhase() || colTriplePhase() || probe.probeStep()));
+}
+
 Generator<AnalysisFrame> Analysis::frames() {
     using Kind = AnalysisFrame::Kind;
     haltFlag = false;
     end_ = AnalysisEnd::stuck;
-    // Where the phases end the analysis, each asks in its own order whether it was halted or
-    // the board is solved.
-    for (;;) {
-        // A step found is shown, then applied, and the search starts again from the first
-        // subset; a halted one still lands on the board before the analysis ends.
-        if (subsetPhase()) {
-            co_yield AnalysisFrame{Kind::stepFound, &step, end_};
-            if (step.rule != StepRule::missingOptions) {
-                applyStep(grid, step);
-                co_yield AnalysisFrame{Kind::stepApplied, &step, end_};
-            }
-            if (!haltFlag) {
-                continue;
-            }
-        }
-        if (optionsSolved(grid)) {
-            end_ = AnalysisEnd::solved;
-            break;
-        }
-        if (haltFlag) {
-            end_ = AnalysisEnd::halted;
-            break;
-        }
-
-        // The column triples are tried only when the row triples have nothing to show.
-        const bool tripleFound = rowTriplePhase() || colTriplePhase();
-        if (tripleFound) {
-            co_yield AnalysisFrame{Kind::stepFound, &step, end_};
+    // A step found is shown, then applied, and the search starts again from the first subset; a
+    // step that solved the board leaves the subsets nothing to find, so the next round ends it.
+    while (findStep()) {
+        co_yield AnalysisFrame{Kind::stepFound, &step, end_};
+        if (step.rule != StepRule::missingOptions) {
             applyStep(grid, step);
             co_yield AnalysisFrame{Kind::stepApplied, &step, end_};
         }
         if (haltFlag) {
-            end_ = AnalysisEnd::halted;
-            break;
+            // A halted step still lands on the board; after a subset the end announces a solved
+            // board as solved, after a triple or the probe it announces the halt.
+            const bool bySubsets =
+                step.rule == StepRule::subset || step.rule == StepRule::missingOptions;
+            end_ = bySubsets && optionsSolved(grid) ? AnalysisEnd::solved : AnalysisEnd::halted;
+            co_yield AnalysisFrame{Kind::ended, nullptr, end_};
+            co_return;
         }
-        if (optionsSolved(grid)) {
-            end_ = AnalysisEnd::solved;
-            break;
-        }
-        if (tripleFound) {
-            continue;
-        }
-
-        if (probe.probeStep()) {
-            co_yield AnalysisFrame{Kind::stepFound, &step, end_};
-            applyStep(grid, step);
-            co_yield AnalysisFrame{Kind::stepApplied, &step, end_};
-            if (haltFlag) {
-                end_ = AnalysisEnd::halted;
-                break;
-            }
-            continue;
-        }
-        if (!optionsSolved(grid)) {
-            co_return;  // stuck: nothing to announce
-        }
-        end_ = AnalysisEnd::solved;
-        break;
     }
-    co_yield AnalysisFrame{Kind::ended, nullptr, end_};
+    // Stuck: nothing to announce.
+    if (optionsSolved(grid)) {
+        end_ = AnalysisEnd::solved;
+        co_yield AnalysisFrame{Kind::ended, nullptr, end_};
+    }
 }
 
 AnalysisEnd Analysis::analyse() {
